@@ -1,0 +1,32 @@
+#pragma once
+// The `zuvo` executable's command line and main loop.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+struct RunOptions {
+  bool headless = false;
+  bool json = false;
+  std::optional<std::string> dataDir;
+  uint64_t seed = 1;
+  std::optional<std::string> scene;
+  std::optional<float> seconds;  // game seconds before stopping
+};
+
+struct ParsedCommandLine {
+  RunOptions options;
+  bool help = false;
+  std::string error;  // non-empty: report and exit with code 2
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();
+
+// Runs the game; returns the process exit code. Results go to `out`.
+int runGame(const RunOptions& options, std::ostream& out);
+
+}  // namespace zuvo

@@ -1,0 +1,43 @@
+#pragma once
+// Files: the asset root, whole-file reads, atomic writes and the data folder.
+// Paths are plain UTF-8 strings. Nothing here throws; failures are logged
+// (tag "files") and reported through the return value.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zuvo {
+
+// The folder holding the game's assets, without a trailing '/'. Defaults to
+// the build's ZUVO_ASSET_DIR; setAssetRoot overrides it, and an empty string
+// restores the default. Not thread-safe: set it before loading starts.
+const std::string& assetRoot();
+void setAssetRoot(std::string dir);
+
+// The whole file, or nullopt when it is missing, a folder or unreadable
+// (logged, except for a plain missing file).
+std::optional<std::string> readFile(const std::string& path);
+
+// Writes `bytes` to a temporary file in the same folder, syncs it, renames it
+// over `path` and syncs the folder, so readers see the old or the new file,
+// never a mix. Returns false (logged; the old file untouched) on failure.
+bool writeFileAtomic(const std::string& path, std::string_view bytes);
+
+// The per-user data folder, ending in '/', created if missing:
+// SDL_GetPrefPath("zuvo", "zuvo"), else $HOME/.local/share/zuvo/. Nullopt
+// when neither can be made. Tests pass a folder of their own instead.
+std::optional<std::string> defaultDataFolder();
+
+// Creates `path` and its parents as needed; true when it is a folder afterwards.
+bool ensureFolder(const std::string& path);
+
+// A plain file name: non-empty, printable ASCII only, no '/' or '\\', and
+// neither "." nor containing "..".
+bool isPlainFileName(std::string_view name);
+
+// `folder` + '/' + `fixedName` when fixedName is a plain file name, else
+// nullopt (also for an empty folder). Only fixed names ("settings.db",
+// "playerInfo.qbx") are meant to go through here.
+std::optional<std::string> joinDataFile(std::string_view folder, std::string_view fixedName);
+
+}  // namespace zuvo

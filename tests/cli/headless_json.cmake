@@ -1,0 +1,22 @@
+# Runs the executable headless and checks its JSON line and its exit codes.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${ZUVO} --headless --scene sandbox --seconds 10 --json --data-dir ${WORK}
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
+endif()
+string(JSON frames GET "${out}" frames)
+string(JSON scene GET "${out}" scene)
+if(NOT frames EQUAL 600 OR NOT scene STREQUAL "sandbox")
+  message(FATAL_ERROR "expected 600 frames of sandbox, got: ${out}")
+endif()
+if(NOT EXISTS ${WORK}/settings.db)
+  message(FATAL_ERROR "no settings.db in the data folder")
+endif()
+
+foreach(bad "--bogus" "--seconds;-1" "--seed;x" "--scene;no_such_scene")
+  execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")
+  endif()
+endforeach()
