@@ -662,8 +662,10 @@ void Engine::shutdown() {
     doomedObjects_.push_back(o);
   }
   flush();
-  runPhase(Phase::Quit);
+  // The quit hooks above write keys, so the settings are flushed after them;
+  // modules close their own stores last.
   settings_->save();
+  runPhase(Phase::Quit);
 }
 
 }  // namespace zuvo

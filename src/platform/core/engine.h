@@ -33,7 +33,7 @@ enum class Phase {
   Render,
   SceneTeardown,  // the old scene's objects are gone; reset per-scene worlds
   SceneReady,     // the new scene's objects are built, before their wakes
-  Quit,           // after quit hooks and teardown, before the settings flush
+  Quit,           // after quit hooks, teardown and the settings flush
 };
 
 struct InstantiateOptions {
