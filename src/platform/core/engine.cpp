@@ -59,6 +59,9 @@ Engine::~Engine() {
   }
   sequences_.reset();
   for (auto& slot : objectSlots_) slot.object.reset();
+  phaseHandlers_.clear();
+  // Modules go last, newest first: components above may still have called them.
+  while (!modules_.empty()) modules_.pop_back();
   if (g_current == this) g_current = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -36,6 +37,13 @@ enum class Phase {
   Quit,           // after quit hooks, teardown and the settings flush
 };
 
+// An engine module (physics, navigation, rendering, input, audio, tweens):
+// owned by the engine, found by type, destroyed after every object is gone.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
+
 struct InstantiateOptions {
   std::optional<Vec3> position;  // world pose; defaults to the source's local pose
   std::optional<Quat> rotation;
@@ -58,6 +66,14 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   SettingsStore& settings() { return *settings_; }
   void setSettings(std::unique_ptr<SettingsStore> store);
+
+  // --- Modules ---------------------------------------------------------------
+  // Adds a module (replacing one of the same type) and returns it.
+  template <typename T>
+  T& addModule(std::unique_ptr<T> module);
+  // The module of type T, or null when the engine runs without it.
+  template <typename T>
+  T* module() const;
 
   // --- Objects ---------------------------------------------------------------
   // A new active object in the current scene, awake at once.
@@ -177,12 +193,42 @@ class Engine {
   std::vector<Component*> doomedComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::pair<Phase, std::function<void()>>> phaseHandlers_;
+  std::vector<std::pair<const void*, std::unique_ptr<EngineModule>>> modules_;
 
   int messageDepth_ = 0;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool quit_ = false;
 };
+
+namespace detail {
+template <typename T>
+const void* moduleKey() {
+  static const char key = 0;
+  return &key;
+}
+}  // namespace detail
+
+template <typename T>
+T& Engine::addModule(std::unique_ptr<T> module) {
+  static_assert(std::is_base_of_v<EngineModule, T>);
+  T& ref = *module;
+  for (auto& [key, m] : modules_) {
+    if (key == detail::moduleKey<T>()) {
+      m = std::move(module);
+      return ref;
+    }
+  }
+  modules_.emplace_back(detail::moduleKey<T>(), std::move(module));
+  return ref;
+}
+
+template <typename T>
+T* Engine::module() const {
+  for (auto& [key, m] : modules_)
+    if (key == detail::moduleKey<T>()) return static_cast<T*>(m.get());
+  return nullptr;
+}
 
 template <typename T>
 T* Engine::findObjectOfType() const {

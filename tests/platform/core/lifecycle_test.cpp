@@ -203,3 +203,28 @@ TEST_F(EngineTest, FocusReachesDisabledComponentsAndQuitRunsOnce) {
 
 }  // namespace
 }  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+struct CountingModule : EngineModule {
+  int* alive;
+  explicit CountingModule(int* a) : alive(a) { ++*alive; }
+  ~CountingModule() override { --*alive; }
+};
+
+TEST(EngineModules, FoundByTypeReplacedAndDestroyedWithTheEngine) {
+  int alive = 0;
+  {
+    Engine e;
+    EXPECT_EQ(e.module<CountingModule>(), nullptr);
+    auto& m = e.addModule(std::make_unique<CountingModule>(&alive));
+    EXPECT_EQ(e.module<CountingModule>(), &m);
+    e.addModule(std::make_unique<CountingModule>(&alive));
+    EXPECT_EQ(alive, 1) << "a second module of the same type replaces the first";
+  }
+  EXPECT_EQ(alive, 0);
+}
+
+}  // namespace
+}  // namespace zuvo::test
