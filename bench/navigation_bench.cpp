@@ -1,0 +1,75 @@
+// Crowd cost on a full-size stage: a 560 x 560 m floor with baked blocks and
+// a few carving wrecks, N pursuers re-targeted every frame at a target that
+// circles the middle. One iteration = one frame (goals, tile cache, crowd),
+// reported in microseconds per update.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/navigation/nav_crowd.h"
+#include "platform/navigation/nav_mesh.h"
+
+namespace {
+
+using namespace zuvo;
+using namespace zuvo::nav;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Built once and shared by every run; the bake takes about half a second.
+NavMesh& stage() {
+  static std::unique_ptr<NavMesh> mesh = [] {
+    Geometry g;
+    g.addGroundQuad(-280, -280, 280, 280, 0);
+    for (int i = -3; i <= 3; ++i)
+      for (int j = -3; j <= 3; ++j)
+        if (i != 0 || j != 0) g.addBox({i * 70.0f, 2, j * 70.0f}, {8, 2, 5}, 15.0f * (i + j));
+    std::unique_ptr<NavMesh> m = NavMesh::build(g, BakeSettings{});
+    for (int k = 0; k < 8; ++k) {
+      const float a = k * 0.785f;
+      m->addObstacle(BoxObstacle{{120 * std::cos(a), 0.5f, 120 * std::sin(a)}, {2, 1, 1}, 30.0f * k});
+    }
+    for (int i = 0; i < 200 && !m->obstaclesSettled(); ++i) m->update(kFrame);
+    return m;
+  }();
+  return *mesh;
+}
+
+Vec3 targetAt(int frame) {
+  const float t = frame * kFrame * 0.15f;  // about 15 m/s on a 100 m circle
+  return {100 * std::cos(t), 0, 100 * std::sin(t)};
+}
+
+void BM_CrowdUpdate(benchmark::State& state) {
+  NavMesh& mesh = stage();
+  Crowd crowd;
+  crowd.setNavMesh(&mesh, {});
+  const int count = static_cast<int>(state.range(0));
+  std::vector<AgentId> ids;
+  AgentParams p;
+  p.speed = 12;
+  p.acceleration = 10;
+  p.radius = 1.2f;
+  for (int i = 0; i < count; ++i) {
+    const float a = i * 2.399963f;  // golden-angle spiral over the stage
+    const float r = 30.0f + 230.0f * std::sqrt((i + 0.5f) / count);
+    ids.push_back(crowd.addAgent(p, {r * std::cos(a), 0, r * std::sin(a)}));
+  }
+  int frame = 0;
+  auto step = [&] {
+    const Vec3 target = targetAt(frame++);
+    for (const AgentId& id : ids) crowd.setDestination(id, target);
+    mesh.update(kFrame);
+    crowd.update(kFrame);
+  };
+  for (int i = 0; i < 120; ++i) step();  // paths planned, the chase under way
+  for (auto _ : state) step();
+  state.counters["agents_on_mesh"] = crowd.agentsOnMesh();
+  state.SetComplexityN(count);
+}
+
+BENCHMARK(BM_CrowdUpdate)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+}  // namespace
