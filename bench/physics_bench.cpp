@@ -1,0 +1,87 @@
+// Physics step cost on a 560 x 560 m stage: a static triangle-mesh ground and
+// N cars (box body + 4 raycast wheels) driving and steering. Reports
+// microseconds per fixed step; the cost should grow about linearly in N.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "platform/physics/physics_world.h"
+
+namespace {
+
+using namespace zuvo;
+using namespace zuvo::physics;
+
+ColliderDesc stageGround(float size, int cells) {
+  std::vector<Vec3> v;
+  std::vector<uint32_t> idx;
+  const float step = size / float(cells), half = size * 0.5f;
+  for (int z = 0; z <= cells; ++z)
+    for (int x = 0; x <= cells; ++x) v.push_back({-half + float(x) * step, 0, -half + float(z) * step});
+  auto at = [&](int x, int z) { return uint32_t(z * (cells + 1) + x); };
+  for (int z = 0; z < cells; ++z)
+    for (int x = 0; x < cells; ++x) {
+      idx.insert(idx.end(), {at(x, z), at(x, z + 1), at(x + 1, z)});
+      idx.insert(idx.end(), {at(x + 1, z), at(x, z + 1), at(x + 1, z + 1)});
+    }
+  return ColliderDesc::triangleMesh(std::move(v), std::move(idx));
+}
+
+struct Car {
+  BodyId body;
+  WheelId wheels[4];
+};
+
+Car addCar(PhysicsWorld& w, Vec3 position) {
+  BodyDesc bd;
+  bd.position = position;
+  bd.mass = 1200;
+  Car car;
+  car.body = w.createBody(bd);
+  w.createCollider(ColliderDesc::box({1.8f, 0.6f, 4.0f}), car.body);
+  w.setCentreOfMass(car.body, {0, -0.25f, 0});
+  const Vec3 corners[4] = {{-0.85f, -0.25f, 1.4f}, {0.85f, -0.25f, 1.4f}, {-0.85f, -0.25f, -1.4f}, {0.85f, -0.25f, -1.4f}};
+  for (int i = 0; i < 4; ++i) {
+    WheelSettings s;
+    s.centre = corners[i];
+    s.radius = 0.35f;
+    car.wheels[i] = w.createWheel(car.body, s);
+  }
+  return car;
+}
+
+void BM_PhysicsStepWithCars(benchmark::State& state) {
+  const int count = int(state.range(0));
+  PhysicsWorld w;
+  w.setGravity({0, -15, 0});
+  w.createCollider(stageGround(560, 56));
+  std::vector<Car> cars;
+  const int perRow = int(std::ceil(std::sqrt(float(count))));
+  for (int i = 0; i < count; ++i) {
+    const float x = float(i % perRow - perRow / 2) * 20.0f, z = float(i / perRow - perRow / 2) * 20.0f;
+    cars.push_back(addCar(w, {x, 0.8f, z}));
+  }
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const Car& c = cars[i];
+    w.setMotorTorque(c.wheels[2], 300);
+    w.setMotorTorque(c.wheels[3], 300);
+    const float steer = (i % 3 == 0) ? 10.0f : (i % 3 == 1 ? -10.0f : 0.0f);
+    w.setSteerAngle(c.wheels[0], steer);
+    w.setSteerAngle(c.wheels[1], steer);
+  }
+  for (int i = 0; i < 50; ++i) w.step();  // settle and get moving
+
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) w.step();
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+
+  state.counters["us_per_step"] = us / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["cars"] = double(count);
+}
+
+BENCHMARK(BM_PhysicsStepWithCars)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
