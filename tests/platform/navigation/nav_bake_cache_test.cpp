@@ -68,7 +68,7 @@ TEST(NavBakeCache, CorruptOrForeignFilesAreRebuilt) {
   const Case cases[] = {
       {"empty", [](std::vector<char>& b) { b.clear(); }},
       {"header cut", [](std::vector<char>& b) { b.resize(20); }},
-      {"truncated body", [](std::vector<char>& b) { b.resize(b.size() - 7); }},
+      {"truncated body", [](std::vector<char>& b) { b.resize(b.size() > 7 ? b.size() - 7 : 0); }},
       {"extra bytes", [](std::vector<char>& b) { b.insert(b.end(), 16, 'x'); }},
       {"flipped payload byte", [](std::vector<char>& b) { b[b.size() / 2] ^= 0x40; }},
       {"wrong magic", [](std::vector<char>& b) { b[0] = 'Q'; }},
