@@ -1,12 +1,27 @@
 #include "game_registry.h"
 
 #include "platform/core/type_info.h"
+#include "progress/data_manager.h"
+#include "progress/score_manager.h"
+#include "progress/time_displays.h"
+#include "round/garbage_collect_manager.h"
+#include "round/general_manager.h"
+#include "round/pauser.h"
 
 namespace zuvo {
 
 void registerGameComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::instance();
-  // Engine and game component types are added here as they are written.
+  ComponentRegistry& registry = ComponentRegistry::instance();
+  // Round flow.
+  registry.add<GeneralManager>();
+  registry.add<Pauser>();
+  registry.add<GarbageCollectManager>();
+  // Progress and economy.
+  registry.add<DataManager>();
+  registry.add<ScoreManager>();
+  registry.add<TimeTextDynamicCS>();
+  registry.add<TimeTextStatic>();
+  registry.add<HiTime>();
 }
 
 }  // namespace zuvo

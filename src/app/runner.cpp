@@ -11,6 +11,9 @@
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
 #include "platform/text/number_text.h"
+#include "round/general_manager.h"
+#include "round/round_report.h"
+#include "round/stage_catalogue.h"
 
 namespace zuvo {
 
@@ -20,6 +23,8 @@ const char* usageText() {
          "  --data-dir DIR    folder for stored settings, logs and local service data\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --scene NAME      start in this registered scene\n"
+         "  --stage KEY       start a round on this stage (its scene loads after \"splash\");\n"
+         "                    with --json, one line of results per round\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --json            print machine-readable results on stdout\n"
          "  --help            show this text\n";
@@ -61,6 +66,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--scene") {
       if (auto v = value(i, a)) r.options.scene = *v;
+    } else if (a == "--stage") {
+      if (auto v = value(i, a)) {
+        if (!findRoundStage(*v)) r.error = "--stage needs a stage key such as 'mall', got '" + *v + "'";
+        else r.options.stage = *v;
+      }
     } else if (a == "--seconds") {
       if (auto v = value(i, a)) {
         auto s = parseFloat(*v);
@@ -71,6 +81,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       r.error = "unknown option '" + a + "'";
     }
   }
+  if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
   return r;
 }
 
@@ -78,6 +89,56 @@ namespace {
 
 // Real microseconds at the end of headless frame n: exact 1/60 s steps in integers.
 int64_t headlessFrameEndUs(uint64_t frame) { return static_cast<int64_t>(frame * Clock::kMicros / 60); }
+
+std::string roundJson(const RoundReport& r, uint64_t seed) {
+  JsonObjectWriter w;
+  w.add("stage", r.stage)
+      .add("vehicle", r.vehicle)
+      .add("seed", seed)
+      .add("time", r.time)
+      .add("score", r.score)
+      .add("wrecks", r.wrecks)
+      .add("credits", r.credits)
+      .add("bank", r.bank)
+      .add("best_time", r.bestTime)
+      .add("new_record", r.newRecord)
+      .add("unlocked", r.unlocked)
+      .add("frames", r.frames);
+  return w.str();
+}
+
+std::string roundLine(const RoundReport& r) {
+  return "round on " + r.stage + " with " + r.vehicle + ": " + formatFloat(r.time) + " s, score " + std::to_string(r.score) +
+         ", +" + std::to_string(r.credits) + " credits, bank " + std::to_string(r.bank) + (r.newRecord ? ", new record" : "");
+}
+
+// Removes the round listener on every way out of a run.
+struct RoundListenerScope {
+  ~RoundListenerScope() { setRoundEndListener({}); }
+};
+
+// The managers come with "splash"; the stage scene follows before the first
+// frame, and the round starts unless something in the stage already started it.
+bool startStageRound(SceneManager& scenes, const std::string& stage) {
+  if (!scenes.indexOf("splash")) {
+    log::error("app", "no scene named 'splash' is registered; the round managers live there");
+    return false;
+  }
+  scenes.loadScene("splash");
+  scenes.processRequests();
+  scenes.loadScene(stage);
+  scenes.processRequests();
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (!gm) {
+    log::error("app", "'splash' holds no GeneralManager; no round can start");
+    return false;
+  }
+  if (!gm->roundActive) {
+    gm->Start();
+    gm->GameStart();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -112,16 +173,29 @@ int runGame(const RunOptions& options, std::ostream& out) {
       log::error("app", "no scenes are registered");
       return 1;
     }
-    if (options.scene) {
+    int roundsEnded = 0;
+    RoundListenerScope listening;
+    if (options.stage) {
+      setRoundEndListener([&](const RoundReport& report) {
+        ++roundsEnded;
+        out << (options.json ? roundJson(report, options.seed) : roundLine(report)) << "\n";
+      });
+      if (!scenes.indexOf(*options.stage)) {
+        log::error("app", "no scene named '" + *options.stage + "' is registered");
+        return 2;
+      }
+      if (!startStageRound(scenes, *options.stage)) return 1;
+    } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");
         return 2;
       }
       scenes.loadScene(*options.scene);
+      scenes.processRequests();
     } else {
       scenes.loadScene(0);
+      scenes.processRequests();
     }
-    scenes.processRequests();
 
     const int64_t limitUs = options.seconds
                                 ? static_cast<int64_t>(std::nearbyint(static_cast<double>(*options.seconds) * Clock::kMicros))
@@ -137,11 +211,20 @@ int runGame(const RunOptions& options, std::ostream& out) {
       ++frame;
       engine.runFrame(headlessFrameEndUs(frame) - headlessFrameEndUs(frame - 1));
     }
+    // The time limit ends a running round the way a wreck would.
+    if (options.stage) {
+      if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
+    }
     const std::string sceneName = scenes.activeName();
     const float gameSeconds = static_cast<float>(static_cast<double>(engine.clock().gameNowUs) / Clock::kMicros);
     const size_t objects = engine.liveObjectCount();
     engine.shutdown();
-    if (options.json) {
+    if (options.stage) {
+      if (roundsEnded == 0) {
+        log::error("app", "no round ended on '" + *options.stage + "'");
+        exitCode = 1;
+      }
+    } else if (options.json) {
       JsonObjectWriter w;
       w.add("scene", sceneName)
           .add("frames", engine.clock().frameCount)

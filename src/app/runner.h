@@ -14,6 +14,7 @@ struct RunOptions {
   std::optional<std::string> dataDir;
   uint64_t seed = 1;
   std::optional<std::string> scene;
+  std::optional<std::string> stage;  // start a round on this stage scene
   std::optional<float> seconds;  // game seconds before stopping
 };
 

@@ -1,0 +1,83 @@
+// The progress store's "MySaves" text: writing it and merging it back.
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/storage/settings_store.h"
+#include "progress/credit_math.h"
+#include "progress/data_manager.h"
+#include "progress/product_dictionary_codec.h"
+#include "progress/settings_serializer.h"
+#include "progress/stored_time.h"
+
+namespace zuvo {
+
+namespace {
+SettingsStore& settings() { return Engine::current().settings(); }
+
+// Stores an int; true when that changed the stored value.
+bool storeInt(const std::string& key, int value) {
+  if (settings().hasKey(key) && settings().typeOf(key) == SettingType::Int && settings().getInt(key) == value) return false;
+  settings().setInt(key, value);
+  return true;
+}
+
+int loadedBank(int bank) {
+  const int clamped = std::clamp(bank, 0, kMaxBank);
+  if (clamped != bank) {
+    log::warn("progress", "saved bank " + std::to_string(bank) + " is out of range; using " + std::to_string(clamped));
+  }
+  return clamped;
+}
+}  // namespace
+
+void DataManager::Save() {
+  SettingsSerializer::Save("MySaves", mySaveData);
+  settings().save();
+}
+
+void DataManager::LoadFromPrefs() {
+  if (!settings().hasKey("MySaves")) return;
+  if (settings().typeOf("MySaves") != SettingType::String) {
+    log::warn("progress", "MySaves does not hold text; progress kept as it is");
+    return;
+  }
+  const std::string text = settings().getString("MySaves");
+  if (text.size() <= 1) return;
+  auto loaded = SettingsSerializer::FromText<ProductDictionary>(text);
+  if (!loaded) {
+    log::warn("progress", "MySaves could not be read (" + loaded.error() + "); progress kept as it is");
+    return;
+  }
+  mySaveData = std::move(loaded.value());
+
+  bool changed = false;
+  if (auto global = mySaveData.find("global"); global != mySaveData.end()) {
+    global->second.bank = loadedBank(global->second.bank);
+    changed |= storeInt("totalMoney", global->second.bank);
+  }
+  for (const std::string& key : productNames) {
+    auto it = mySaveData.find(key);
+    if (it == mySaveData.end()) continue;
+    const ZuvoData& record = it->second;
+    // A locked record never clears a local purchase; records only rise.
+    if (record.unlocked) changed |= storeInt(key + "Purchased", 1);
+    if (record.timeRecord > readStoredTime(key + "_time")) {
+      settings().setFloat(key + "_time", record.timeRecord);
+      changed = true;
+    }
+    changed |= storeInt("mallPurchased", 1);
+    changed |= storeInt("CARPurchased", 1);
+    if (settings().getInt("lakesidePurchased") > 0 || settings().getInt("rallycrossPurchased") > 0 ||
+        settings().getInt("forestPurchased") > 0) {
+      changed |= storeInt("BUBBLEPurchased", 1);
+    }
+    if (settings().getInt("aftermathPurchased") > 0) changed |= storeInt("WRECKPurchased", 1);
+    changed |= storeInt("holidayPurchased", 1);
+  }
+  // A merge that changed the progress is flushed at once, so it survives a crash
+  // before the next save.
+  if (changed) settings().save();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,75 @@
+#include "progress/time_displays.h"
+
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+#include "progress/my_utils.h"
+#include "progress/stored_time.h"
+#include "progress/text_label.h"
+#include "round/general_manager.h"
+#include "round/my_scene_loader.h"
+
+namespace zuvo {
+
+namespace {
+void show(const Component& owner, std::string& mirror, std::string text) {
+  mirror = std::move(text);
+  showOnLabel(owner, mirror);
+}
+}  // namespace
+
+void TimeTextDynamicCS::describe(TypeBuilder<TimeTextDynamicCS>& b) {
+  b.name("TimeTextDynamicCS")
+      .field("format", &TimeTextDynamicCS::format)
+      .field("recordtimeColor", &TimeTextDynamicCS::recordtimeColor);
+}
+
+void TimeTextDynamicCS::Start() {
+  levelcode = MySceneLoader::loadedLevelName() + "_time";
+  levelRecord = readStoredTime(levelcode);
+}
+
+void TimeTextDynamicCS::Update() {
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (!gm || !gm->gameStarted || gm->gameOver) return;
+  show(*this, shownText, gm->getFormattedTime());
+  if (!showingRecordColor && gm->currentTimeScore > levelRecord) {
+    showingRecordColor = true;
+    tintLabel(*this, recordtimeColor);
+  }
+}
+
+void TimeTextStatic::describe(TypeBuilder<TimeTextStatic>& b) { b.name("TimeTextStatic"); }
+
+void TimeTextStatic::Start() { done = false; }
+
+void TimeTextStatic::Update() {
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (done || !gm || !gm->gameOver) return;
+  niceTime = MyUtils::formattedTime(gm->time);
+  show(*this, shownText, niceTime);
+  done = true;
+}
+
+void HiTime::describe(TypeBuilder<HiTime>& b) {
+  b.name("HiTime")
+      .field("level", &HiTime::level)
+      .field("delay", &HiTime::delay)
+      .field("prefix", &HiTime::prefix)
+      .field("rank", &HiTime::rank)
+      .field("useLevelname", &HiTime::useLevelname);
+}
+
+void HiTime::Awake() {
+  SettingsStore& settings = Engine::current().settings();
+  if (useLevelname) level = MySceneLoader::loadedLevelName();
+  levelcode = level + "_time";
+  if (!settings.hasKey(levelcode)) settings.setFloat(levelcode, 0.0f);
+  niceTime = MyUtils::formattedTime(readStoredTime(levelcode));
+  settings.setString(level + "_niceTime", niceTime);
+}
+
+void HiTime::Update() {
+  if (Engine::current().settings().hasKey("RecordName")) show(*this, shownText, prefix + niceTime);
+}
+
+}  // namespace zuvo
