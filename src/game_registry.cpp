@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "platform/audio/audio_api.h"
 #include "platform/core/type_info.h"
 #include "progress/data_manager.h"
 #include "progress/score_manager.h"
@@ -12,6 +13,9 @@ namespace zuvo {
 
 void registerGameComponents() {
   ComponentRegistry& registry = ComponentRegistry::instance();
+  // Engine components.
+  registry.add<AudioSource>();
+  registry.add<AudioListener>();
   // Round flow.
   registry.add<GeneralManager>();
   registry.add<Pauser>();

@@ -1,31 +1,10 @@
 #pragma once
-// The `zuvo` executable's command line and main loop.
-#include <cstdint>
-#include <optional>
+// The `zuvo` executable's main loop.
 #include <ostream>
-#include <string>
-#include <vector>
+
+#include "app/command_line.h"
 
 namespace zuvo {
-
-struct RunOptions {
-  bool headless = false;
-  bool json = false;
-  std::optional<std::string> dataDir;
-  uint64_t seed = 1;
-  std::optional<std::string> scene;
-  std::optional<std::string> stage;  // start a round on this stage scene
-  std::optional<float> seconds;  // game seconds before stopping
-};
-
-struct ParsedCommandLine {
-  RunOptions options;
-  bool help = false;
-  std::string error;  // non-empty: report and exit with code 2
-};
-
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
-const char* usageText();
 
 // Runs the game; returns the process exit code. Results go to `out`.
 int runGame(const RunOptions& options, std::ostream& out);

@@ -14,7 +14,7 @@ if(NOT EXISTS ${WORK}/settings.db)
   message(FATAL_ERROR "no settings.db in the data folder")
 endif()
 
-foreach(bad "--bogus" "--seconds;-1" "--seed;x" "--scene;no_such_scene")
+foreach(bad "--bogus" "--seconds;-1" "--seed;x" "--scene;no_such_scene" "--input;${WORK}/no_such_script.txt")
   execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")

@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include <cmath>
+
+#include "platform/text/number_text.h"
+#include "round/stage_catalogue.h"
+
+namespace zuvo {
+
+const char* usageText() {
+  return "usage: zuvo [options]\n"
+         "  --headless        no window and no sound; fixed 1/60 s frames, as fast as possible\n"
+         "  --data-dir DIR    folder for stored settings, logs and local service data\n"
+         "  --seed N          seed of the game's random numbers (default 1)\n"
+         "  --scene NAME      start in this registered scene\n"
+         "  --stage KEY       start a round on this stage (its scene loads after \"splash\");\n"
+         "                    with --json, one line of results per round\n"
+         "  --seconds S       stop after S seconds of game time\n"
+         "  --input FILE      play scripted input (timed key, touch and axis events)\n"
+         "  --json            print machine-readable results on stdout\n"
+         "  --help            show this text\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine r;
+  auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      r.error = flag + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      r.help = true;
+    } else if (a == "--headless") {
+      r.options.headless = true;
+    } else if (a == "--json") {
+      r.options.json = true;
+    } else if (a == "--data-dir") {
+      if (auto v = value(i, a)) {
+        if (v->empty()) r.error = "--data-dir needs a folder";
+        else r.options.dataDir = *v;
+      }
+    } else if (a == "--seed") {
+      if (auto v = value(i, a)) {
+        uint64_t seed = 0;
+        bool ok = !v->empty() && v->size() <= 20;
+        for (char c : *v) ok = ok && c >= '0' && c <= '9';
+        if (ok) {
+          for (char c : *v) seed = seed * 10 + static_cast<uint64_t>(c - '0');
+          r.options.seed = seed;
+        } else {
+          r.error = "--seed needs a non-negative integer, got '" + *v + "'";
+        }
+      }
+    } else if (a == "--scene") {
+      if (auto v = value(i, a)) r.options.scene = *v;
+    } else if (a == "--stage") {
+      if (auto v = value(i, a)) {
+        if (!findRoundStage(*v)) r.error = "--stage needs a stage key such as 'mall', got '" + *v + "'";
+        else r.options.stage = *v;
+      }
+    } else if (a == "--input") {
+      if (auto v = value(i, a)) r.options.input = *v;
+    } else if (a == "--seconds") {
+      if (auto v = value(i, a)) {
+        auto s = parseFloat(*v);
+        if (!s || !(*s > 0) || !std::isfinite(*s)) r.error = "--seconds needs a positive number, got '" + *v + "'";
+        else r.options.seconds = *s;
+      }
+    } else {
+      r.error = "unknown option '" + a + "'";
+    }
+  }
+  if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
+  return r;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,30 @@
+#pragma once
+// The `zuvo` executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+struct RunOptions {
+  bool headless = false;
+  bool json = false;
+  std::optional<std::string> dataDir;
+  uint64_t seed = 1;
+  std::optional<std::string> scene;
+  std::optional<std::string> stage;  // start a round on this stage scene
+  std::optional<float> seconds;  // game seconds before stopping
+  std::optional<std::string> input;  // scripted input file, played from the first frame
+};
+
+struct ParsedCommandLine {
+  RunOptions options;
+  bool help = false;
+  std::string error;  // non-empty: report and exit with code 2
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace zuvo
