@@ -1,14 +1,21 @@
 // Frame cost of a scene of a few hundred boxes on a lit, shadowed, fogged
 // ground: the GL renderer offscreen (CPU work plus llvmpipe or GPU time) and
-// the null renderer's plan alone. Counters report draw calls and triangles.
+// the null renderer's plan alone; and of the showroom scene through the
+// engine and its render module (gathering the components, particles,
+// culling, visibility hooks, drawing). Counters report draw calls and
+// triangles; the time per iteration is the frame time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/primitive_meshes.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_module.h"
 #include "platform/render/window.h"
 
 namespace zuvo::render {
@@ -105,6 +112,43 @@ void BM_NullFrameBoxes(benchmark::State& state) {
   reportCounters(state, last.stats);
 }
 BENCHMARK(BM_NullFrameBoxes)->ArgName("boxes")->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame of the showroom: scripts (none), animation, particles,
+// gathering, culling and visibility, plus drawing when the module has GL.
+void runShowroom(benchmark::State& state, RenderMode mode) {
+  registerRenderComponents();
+  Engine engine;
+  RenderModuleConfig config;
+  config.mode = mode;
+  config.width = 1280;
+  config.height = 720;
+  config.vsync = false;
+  config.settings.antialiasing = static_cast<int>(state.range(0));
+  auto created = RenderModule::create(engine, config);
+  if (!created) {
+    state.SkipWithError("no render module");
+    return;
+  }
+  RenderModule& module = engine.addModule(std::move(created));
+  if (!engine.scenes().loadRegistry() || !engine.scenes().indexOf("showroom")) {
+    state.SkipWithError("no showroom scene");
+    return;
+  }
+  engine.scenes().loadScene("showroom");
+  for (int i = 0; i < 60; ++i) engine.runFrame(16'667);  // loaded, uploaded, particles flowing
+  module.finishGpu();
+  for (auto _ : state) {
+    engine.runFrame(16'667);
+    module.finishGpu();
+  }
+  reportCounters(state, module.lastStats());
+}
+
+void BM_ShowroomGlFrame(benchmark::State& state) { runShowroom(state, RenderMode::Offscreen); }
+BENCHMARK(BM_ShowroomGlFrame)->ArgName("msaa")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShowroomNullFrame(benchmark::State& state) { runShowroom(state, RenderMode::Null); }
+BENCHMARK(BM_ShowroomNullFrame)->ArgName("msaa")->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zuvo::render

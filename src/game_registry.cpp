@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_api.h"
 #include "platform/core/type_info.h"
+#include "platform/render/render_components.h"
 #include "progress/data_manager.h"
 #include "progress/score_manager.h"
 #include "progress/time_displays.h"
@@ -16,6 +17,7 @@ void registerGameComponents() {
   // Engine components.
   registry.add<AudioSource>();
   registry.add<AudioListener>();
+  registerRenderComponents();
   // Round flow.
   registry.add<GeneralManager>();
   registry.add<Pauser>();
