@@ -1,14 +1,28 @@
-// Physics step cost on a 560 x 560 m stage: a static triangle-mesh ground and
-// N cars (box body + 4 raycast wheels) driving and steering. Reports
-// microseconds per fixed step; the cost should grow about linearly in N.
+// Physics step cost on a 560 x 560 m stage:
+//  - the world alone on a static triangle-mesh ground, N cars (box body + 4
+//    raycast wheels) driving and steering;
+//  - the engine with its physics module, N pursuers (an object with a
+//    Rigidbody and a BoxCollider each, a component setting its velocity every
+//    step) sliding on a static box ground: pose exchange both ways, the world
+//    step and contact delivery together.
+// Both report microseconds per fixed step; the cost should grow about
+// linearly in N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/gravity.h"
+#include "platform/physics/physics_api.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 
 namespace {
 
@@ -83,5 +97,83 @@ void BM_PhysicsStepWithCars(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PhysicsStepWithCars)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Chases a point circling its start spot (2 m out, so neighbours 6 m apart
+// never meet and the work per pursuer stays the same); hears its contacts.
+class Pursuer : public Component {
+ public:
+  void Start() override { home = transform().position(); }
+  void FixedUpdate() override {
+    const float t = Time::time() * 2.0f + home.x;
+    const Vec3 target = home + Vec3{2 * std::cos(t), 0, 2 * std::sin(t)};
+    Vec3 to = target - transform().position();
+    to.y = 0;
+    Rigidbody* body = getComponent<Rigidbody>();
+    if (!body) return;
+    Vec3 v = to * 4.0f;
+    v.y = body->velocity().y;
+    body->setVelocity(v);
+  }
+  void OnCollisionStay(const Collision&) override { ++contacts; }
+  Vec3 home;
+  int contacts = 0;
+};
+
+// The stage of the module cases: a box ground and `count` pursuers on a grid.
+void buildPursuerStage(Engine& engine, int count) {
+  engine.addModule(std::make_unique<PhysicsModule>(engine));
+  GameObject* ground = engine.createObject("Ground");
+  ground->setLayer(8);
+  // A box ground keeps Bullet's box-on-triangles narrowphase (the world case
+  // above covers meshes) out of what these cases measure.
+  ground->transform().setPosition({0, -0.5f, 0});
+  ground->addComponent<BoxCollider>()->setSize({560, 1, 560});
+  const int perRow = int(std::ceil(std::sqrt(float(count))));
+  for (int i = 0; i < count; ++i) {
+    GameObject* p = engine.createObject("Pursuer");
+    p->transform().setPosition({float(i % perRow - perRow / 2) * 6.0f, 0.6f, float(i / perRow - perRow / 2) * 6.0f});
+    Rigidbody* body = p->addComponent<Rigidbody>();
+    body->setMass(1200);
+    body->setConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+    p->addComponent<BoxCollider>()->setSize({1.8f, 1.2f, 4.0f});
+    p->addComponent<Pursuer>();
+  }
+  // One step per frame: frames of exactly one step length.
+  for (int i = 0; i < 50; ++i) engine.runFrame(engine.clock().fixedDeltaUs);  // settle and get moving
+}
+
+void BM_PhysicsModuleStepWithPursuers(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const Vec3 previousGravity = Physics::gravity();
+  Physics::setGravity({0, -15, 0});
+  Engine engine;
+  buildPursuerStage(engine, count);
+  const int64_t frameUs = engine.clock().fixedDeltaUs;
+  const uint64_t stepsBefore = engine.clock().stepCount;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) engine.runFrame(frameUs);
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const uint64_t steps = engine.clock().stepCount - stepsBefore;
+
+  state.counters["us_per_step"] = us / double(std::max<uint64_t>(steps, 1));
+  state.counters["pursuers"] = double(count);
+  Physics::setGravity(previousGravity);
+}
+
+// A ground probe among the pursuers: every query first checks every body and
+// collider for a moved transform, so its cost grows with the scene.
+void BM_PhysicsModuleGroundProbe(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Engine engine;
+  buildPursuerStage(engine, count);
+  for (auto _ : state) {
+    auto hit = Physics::raycast({1, 5, 1}, Vec3::down(), 10, 1u << 8);
+    benchmark::DoNotOptimize(hit);
+  }
+  state.counters["pursuers"] = double(count);
+}
+
+BENCHMARK(BM_PhysicsModuleStepWithPursuers)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsModuleGroundProbe)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/input/input_module.h"
 #include "platform/io/files.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_module.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
 #include "platform/text/number_text.h"
@@ -106,6 +107,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
     InputModule& input = engine.addModule(std::make_unique<InputModule>(engine));
     engine.addModule(std::make_unique<AudioModule>(engine, options.headless ? AudioOutput::None : AudioOutput::Device));
     engine.addModule(std::make_unique<TweenModule>(engine));
+    engine.addModule(std::make_unique<PhysicsModule>(engine));
     if (options.input && !input.playScriptFile(*options.input)) return 2;
     SceneManager& scenes = engine.scenes();
     if (!scenes.loadRegistry() || scenes.registry().empty()) {

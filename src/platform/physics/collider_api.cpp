@@ -97,6 +97,24 @@ void PhysicsWorld::setColliderBody(ColliderId id, BodyId bodyId, Vec3 position, 
   if (target && c->isSolidChild()) w.rebuildBody(*target);
 }
 
+void PhysicsWorld::setColliderShape(ColliderId id, const ColliderDesc& shape) {
+  WorldImpl& w = *impl_;
+  ColliderRec* c = w.colliders.get(id);
+  if (!c) return;
+  ShapeData old;  // freed only once Bullet no longer refers to it
+  w.reattach(*c, [&] {
+    c->desc.type = shape.type;
+    c->desc.size = shape.size;
+    c->desc.radius = shape.radius;
+    c->desc.height = shape.height;
+    c->desc.axis = shape.axis;
+    c->desc.points = shape.points;
+    c->desc.indices = shape.indices;
+    old = std::move(c->shape);
+    c->shape = buildShape(c->desc, c->owner != nullptr);
+  });
+}
+
 BodyId PhysicsWorld::colliderBody(ColliderId id) const {
   const ColliderRec* c = impl_->colliders.get(id);
   return c && c->owner ? c->owner->id : BodyId{};

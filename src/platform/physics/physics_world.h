@@ -144,6 +144,11 @@ class PhysicsWorld {
   void setColliderBody(ColliderId collider, BodyId body, Vec3 position, Quat rotation);
   BodyId colliderBody(ColliderId collider) const;
 
+  // Replaces the shape (type, size, radius, height, axis, points, indices of
+  // `shape`; its other fields are ignored) in place: the collider keeps its
+  // handle, body, pose, flags, ignore pairs and creation order. Cost: one shape
+  // build, plus a compound rebuild on a body.
+  void setColliderShape(ColliderId collider, const ColliderDesc& shape);
   // Local pose on a body, world pose when static (then a teleport).
   void setColliderPose(ColliderId collider, Vec3 position, Quat rotation);
   Vec3 colliderWorldPosition(ColliderId collider) const;

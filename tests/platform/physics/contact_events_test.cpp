@@ -118,7 +118,7 @@ TEST_P(PhysicsContactPartner, BothSidesAreNamedAndNormalsFaceEachReceiver) {
   EXPECT_NEAR(mine.points[0].point.y, 1.0f, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsContactPartner, ::testing::Values(Partner::Static, Partner::Kinematic, Partner::Dynamic));
+INSTANTIATE_TEST_SUITE_P(PhysicsKinds, PhysicsContactPartner, ::testing::Values(Partner::Static, Partner::Kinematic, Partner::Dynamic));
 
 TEST(PhysicsContactEvents, KinematicAgainstStaticOrKinematicNeverTouches) {
   PhysicsWorld w;
@@ -182,7 +182,7 @@ TEST_P(PhysicsContactRemoval, PartnerGetsOneExitOnTheNextStep) {
   EXPECT_EQ(findRecord(w, ground, box.collider), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PhysicsContactRemoval,
+INSTANTIATE_TEST_SUITE_P(PhysicsWays, PhysicsContactRemoval,
                          ::testing::Values(Removal::DestroyCollider, Removal::DestroyBody, Removal::DisableCollider));
 
 TEST(PhysicsContactEvents, RecordsArriveInCreationOrder) {

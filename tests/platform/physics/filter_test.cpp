@@ -34,7 +34,7 @@ TEST_P(PhysicsLayerMatrix, DecidesWhetherABoxRestsOnTheGround) {
   EXPECT_EQ(findRecord(w, ground, box) != nullptr, c.rests);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhysicsLayerMatrix,
+INSTANTIATE_TEST_SUITE_P(PhysicsCases, PhysicsLayerMatrix,
                          ::testing::Values(LayerCase{"SameLayerCollides", 0, 0, 3, 4, true},
                                            LayerCase{"PairOff", 5, 0, 0, 5, false},
                                            LayerCase{"PairOffReversed", 5, 0, 5, 0, false},

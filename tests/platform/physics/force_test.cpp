@@ -56,7 +56,7 @@ TEST_P(PhysicsForceModes, TorqueMatchesHandComputedSpin) {
   EXPECT_NEAR(c.w.angularVelocity(c.body).x, 0.0f, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PhysicsForceModes,
+INSTANTIATE_TEST_SUITE_P(PhysicsModes, PhysicsForceModes,
                          ::testing::Values(ModeCase{"Force", ForceMode::Force, 4.0f / 2 * kDt, 3.0f * kDt},
                                            ModeCase{"Acceleration", ForceMode::Acceleration, 4.0f * kDt, kDt},
                                            ModeCase{"Impulse", ForceMode::Impulse, 2.0f, 3.0f},
@@ -153,8 +153,7 @@ TEST_P(PhysicsExplosion, FallsOffLinearlyToTheRadius) {
   EXPECT_NEAR(f.z, k.expected.z, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, PhysicsExplosion,
+INSTANTIATE_TEST_SUITE_P(PhysicsDistances, PhysicsExplosion,
     ::testing::Values(ExplosionCase{"AtCentreGoesUp", {0, 0, 0}, 10, 0, {0, 100, 0}},
                       ExplosionCase{"HalfRadius", {5, 0, 0}, 10, 0, {50, 0, 0}},
                       ExplosionCase{"AtRadius", {10, 0, 0}, 10, 0, {0, 0, 0}},

@@ -112,8 +112,7 @@ TEST_P(PhysicsBadInput, LogsAndKeepsTheWorldSane) {
   EXPECT_NEAR(p.y, 0.5f, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PhysicsBadInput,
+INSTANTIATE_TEST_SUITE_P(PhysicsCases, PhysicsBadInput,
     ::testing::Values(
         BadCase{"NanPose", [](PhysicsWorld& w, BoxBody b) { w.setBodyPose(b.body, {NAN, 0, 0}, {}); }},
         BadCase{"ZeroRotation", [](PhysicsWorld& w, BoxBody b) { w.setBodyPose(b.body, {0, 0.5f, 0}, {0, 0, 0, 0}); }},

@@ -37,7 +37,7 @@ TEST_P(PhysicsJoints, PendulumKeepsItsAnchor) {
     EXPECT_LT(lowest, -0.9f);  // swung down through the bottom
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PhysicsJoints, ::testing::Values(JointType::Fixed, JointType::Hinge, JointType::ConeTwist));
+INSTANTIATE_TEST_SUITE_P(PhysicsTypes, PhysicsJoints, ::testing::Values(JointType::Fixed, JointType::Hinge, JointType::ConeTwist));
 
 TEST(PhysicsJoints, FixedPairFallsAsOne) {
   PhysicsWorld w;

@@ -43,7 +43,7 @@ TEST_P(PhysicsSlidingFriction, SlowsByMeanFrictionTimesGravity) {
   EXPECT_NEAR(w.velocity(b).x, std::max(0.0f, 5.0f - mu * 10 * 0.4f), 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, PhysicsSlidingFriction,
+INSTANTIATE_TEST_SUITE_P(PhysicsPairs, PhysicsSlidingFriction,
                          ::testing::Values(FrictionCase{"Frictionless", 0, 0}, FrictionCase{"MeanOfZeroAndOne", 0, 1},
                                            FrictionCase{"MeanOfOneAndZero", 1, 0}, FrictionCase{"Grippy", 1, 1.5f}),
                          [](const auto& info) { return std::string(info.param.name); });

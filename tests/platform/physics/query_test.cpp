@@ -75,8 +75,7 @@ TEST_P(PhysicsRaycastAllMasks, SortedByDistanceUnderTheFilter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Filters, PhysicsRaycastAllMasks,
+INSTANTIATE_TEST_SUITE_P(PhysicsFilters, PhysicsRaycastAllMasks,
     ::testing::Values(MaskCase{"DefaultSkipsLayer2", {}, {0, 1}},
                       MaskCase{"AllLayers", {kAllLayers, TriggerRule::Hit}, {0, 1, 2}},
                       MaskCase{"IgnoreTriggers", {kAllLayers, TriggerRule::Ignore}, {1, 2}},
@@ -120,7 +119,7 @@ ColliderDesc hullCube() {
   return ColliderDesc::convexHull(pts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsRayFromInside,
+INSTANTIATE_TEST_SUITE_P(PhysicsShapes, PhysicsRayFromInside,
                          ::testing::Values(InsideCase{"Box", ColliderDesc::box({2, 2, 2}), -0.99f},
                                            InsideCase{"Sphere", ColliderDesc::sphere(1.0f), -0.95f},
                                            InsideCase{"Capsule", ColliderDesc::capsule(0.5f, 3.0f, Axis::Z), -1.45f},
@@ -180,8 +179,7 @@ TEST_P(PhysicsOverlapSphere, FindsTouchingCollidersInCreationOrder) {
   for (size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(hits[i].collider, ids[c.expected[i]]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PhysicsOverlapSphere,
+INSTANTIATE_TEST_SUITE_P(PhysicsCases, PhysicsOverlapSphere,
     ::testing::Values(OverlapCase{"Nothing", {0, 5, 0}, 1, {}, {}},
                       OverlapCase{"GroundOnly", {0, 0.2f, 0}, 0.5f, {}, {0}},
                       OverlapCase{"TriggerAndGround", {0, 0.5f, 3}, 0.6f, {}, {0, 1}},

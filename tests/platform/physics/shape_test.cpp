@@ -35,8 +35,7 @@ TEST_P(PhysicsShapesAtRest, SettleAtTheirSize) {
   EXPECT_NEAR(w.bodyPosition(b).y, GetParam().restHeight, 0.015f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PhysicsShapesAtRest,
+INSTANTIATE_TEST_SUITE_P(PhysicsShapes, PhysicsShapesAtRest,
     ::testing::Values(RestCase{"Box", ColliderDesc::box({1, 3, 1}), 1.5f},
                       RestCase{"ThinBox", ColliderDesc::box({2, 0.05f, 2}), 0.025f},
                       RestCase{"Sphere", ColliderDesc::sphere(0.7f), 0.7f},
@@ -87,6 +86,55 @@ TEST(PhysicsShapes, MovingAMeshBetweenStaticAndBodyRebuildsIt) {
   EXPECT_NEAR(w.bodyPosition(box.body).y, 0.5f, 0.02f);
   EXPECT_TRUE(w.raycast({3, 5, 3}, {0, -1, 0}, 10).has_value());
 }
+
+enum class Holder { Static, Body, TriggerOnBody };
+
+class PhysicsShapeReplace : public ::testing::TestWithParam<Holder> {};
+
+// A new shape in place: same handle, body, pose and flags; new bounds; and a
+// body's mass properties follow (a bigger box lands at its new height).
+TEST_P(PhysicsShapeReplace, KeepsTheColliderAndItsPlace) {
+  PhysicsWorld w;
+  addGroundBox(w);
+  BodyId body;
+  if (GetParam() != Holder::Static) {
+    BodyDesc bd;
+    bd.position = {0, 3, 0};
+    body = w.createBody(bd);
+  }
+  ColliderDesc d = ColliderDesc::box({1, 1, 1});
+  d.position = GetParam() == Holder::Static ? Vec3{0, 3, 0} : Vec3{};
+  d.trigger = GetParam() == Holder::TriggerOnBody;
+  const ColliderId c = w.createCollider(d, body);
+  const ColliderId other = w.createCollider(ColliderDesc::sphere(0.1f));
+  w.setIgnoreCollision(c, other, true);
+
+  w.setColliderShape(c, ColliderDesc::sphere(1.5f));
+  EXPECT_TRUE(w.isAlive(c));
+  EXPECT_EQ(w.colliderBody(c), body);
+  EXPECT_EQ(w.isTrigger(c), GetParam() == Holder::TriggerOnBody);
+  EXPECT_TRUE(w.isIgnoringCollision(c, other));
+  const Aabb b = w.colliderBounds(c);
+  EXPECT_NEAR(b.size().x, 3.0f, 0.1f);
+  EXPECT_NEAR(b.centre().y, 3.0f, 1e-4f);
+  const auto hit = w.raycast({5, 3, 0}, {-1, 0, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, 1.5f, 0.02f);
+  if (GetParam() == Holder::Body) {
+    stepFor(w, 2.0f);
+    EXPECT_NEAR(w.bodyPosition(body).y, 1.5f, 0.03f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsHolders, PhysicsShapeReplace,
+                         ::testing::Values(Holder::Static, Holder::Body, Holder::TriggerOnBody),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Holder::Static: return "Static";
+                             case Holder::Body: return "Body";
+                             default: return "TriggerOnBody";
+                           }
+                         });
 
 }  // namespace
 }  // namespace zuvo::physics

@@ -83,8 +83,7 @@ TEST_P(PhysicsTriggerPairs, NeedADynamicOrKinematicSide) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PhysicsTriggerPairs,
+INSTANTIATE_TEST_SUITE_P(PhysicsKinds, PhysicsTriggerPairs,
     ::testing::Values(PairCase{"StaticTriggerStaticSolid", false, PairCase::StaticSolid, false},
                       PairCase{"StaticTriggerKinematic", false, PairCase::KinematicSolid, true},
                       PairCase{"StaticTriggerDynamic", false, PairCase::DynamicSolid, true},

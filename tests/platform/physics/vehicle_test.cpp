@@ -54,6 +54,34 @@ TEST(PhysicsVehicle, RestsOnItsSpringsAtTheComputedHeight) {
   EXPECT_EQ(findRecord(d.w, d.ground, d.car.chassis), nullptr);
 }
 
+enum class GroundKind { Mesh, Box };
+
+class PhysicsVehicleGround : public ::testing::TestWithParam<GroundKind> {};
+
+// The wheel rays must meet a box's top face exactly: an inexact cast moves
+// the hit by up to the box's margin from step to step and pumps the springs.
+TEST_P(PhysicsVehicleGround, ComesToRestWithEvenLoadsOnEitherGround) {
+  PhysicsWorld w;
+  if (GetParam() == GroundKind::Mesh)
+    addGroundMesh(w, 400, 40);
+  else
+    addGroundBox(w, 400);
+  const Car car = addCar(w, {0, 0.8f, 0});
+  stepFor(w, 2.0f);
+  for (int i = 0; i < 10; ++i) {
+    w.step();
+    for (WheelId id : car.wheels) {
+      const WheelState s = w.wheelState(id);
+      ASSERT_TRUE(s.grounded) << i;
+      EXPECT_NEAR(s.hit.force, 1200 * 9.81f / 4, 20.0f) << i;
+    }
+  }
+  EXPECT_LT(w.velocity(car.body).magnitude(), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsGrounds, PhysicsVehicleGround, ::testing::Values(GroundKind::Mesh, GroundKind::Box),
+                         [](const auto& info) { return info.param == GroundKind::Mesh ? "Mesh" : "Box"; });
+
 TEST(PhysicsVehicle, AcceleratesStraightUnderMotorTorque) {
   Drive d;
   d.motor(400);
@@ -106,7 +134,7 @@ TEST_P(PhysicsWheelTorques, PushWithTorqueOverRadius) {
   EXPECT_NEAR(forwardSpeed(d.w, d.car.body) - before, c.acceleration * 1.0f, 0.08f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhysicsWheelTorques,
+INSTANTIATE_TEST_SUITE_P(PhysicsCases, PhysicsWheelTorques,
                          ::testing::Values(TorqueCase{"Coast", 0, 0, 0},
                                            TorqueCase{"Motor", 400, 0, 2 * 400 / 0.35f / 1200},
                                            TorqueCase{"Brake", 0, 200, -4 * 200 / 0.35f / 1200},

@@ -24,7 +24,10 @@ constexpr btScalar kMaxSlipSpeed = 100;
 class WheelRayCallback : public btCollisionWorld::RayResultCallback {
  public:
   WheelRayCallback(const BodyRec& self, const CollisionFilter& filter) : self_(self), filter_(filter) {
-    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    // Bullet's default cast against convex shapes (subsimplex) misses the
+    // surface of a box by up to its margin, changing from step to step, which
+    // makes springs on box ground pump; the GJK cast is exact.
+    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
