@@ -17,6 +17,8 @@ const char* usageText() {
          "                    with --json, one line of results per round\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --input FILE      play scripted input (timed key, touch and axis events)\n"
+         "  --screenshot FILE write a PNG of the frame drawn at --at seconds (offscreen) and exit\n"
+         "  --at SECONDS      game time of the screenshot (default 1)\n"
          "  --json            print machine-readable results on stdout\n"
          "  --help            show this text\n";
 }
@@ -62,6 +64,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!findRoundStage(*v)) r.error = "--stage needs a stage key such as 'mall', got '" + *v + "'";
         else r.options.stage = *v;
       }
+    } else if (a == "--screenshot") {
+      if (auto v = value(i, a)) {
+        if (v->empty()) r.error = "--screenshot needs a file name";
+        else r.options.screenshot = *v;
+      }
+    } else if (a == "--at") {
+      if (auto v = value(i, a)) {
+        auto s = parseFloat(*v);
+        if (!s || !(*s >= 0) || !std::isfinite(*s)) r.error = "--at needs a time in seconds, got '" + *v + "'";
+        else r.options.screenshotAt = *s;
+      }
     } else if (a == "--input") {
       if (auto v = value(i, a)) r.options.input = *v;
     } else if (a == "--seconds") {
@@ -75,6 +88,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
+  if (r.error.empty() && r.options.screenshot && r.options.headless)
+    r.error = "--screenshot draws offscreen; it cannot be combined with --headless";
   return r;
 }
 

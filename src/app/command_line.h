@@ -16,6 +16,8 @@ struct RunOptions {
   std::optional<std::string> stage;  // start a round on this stage scene
   std::optional<float> seconds;  // game seconds before stopping
   std::optional<std::string> input;  // scripted input file, played from the first frame
+  std::optional<std::string> screenshot;  // PNG written offscreen at `screenshotAt`, then exit
+  float screenshotAt = 1.0f;  // game seconds
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,8 @@
 #include "app/runner.h"
 
+#include "app/display_setup.h"
+#include "app/frame_timer.h"
+
 #include <cmath>
 
 #include "game_registry.h"
@@ -11,6 +14,9 @@
 #include "platform/io/files.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_module.h"
+#include "platform/render/render_module.h"
+#include "platform/render/window.h"
+#include "platform/runtime/window_events.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
 #include "platform/text/number_text.h"
@@ -22,9 +28,6 @@
 namespace zuvo {
 
 namespace {
-
-// Real microseconds at the end of headless frame n: exact 1/60 s steps in integers.
-int64_t headlessFrameEndUs(uint64_t frame) { return static_cast<int64_t>(frame * Clock::kMicros / 60); }
 
 std::string roundJson(const RoundReport& r, uint64_t seed) {
   JsonObjectWriter w;
@@ -92,10 +95,6 @@ int runGame(const RunOptions& options, std::ostream& out) {
   if (!dataDir.empty()) {
     if (auto logPath = joinDataFile(dataDir, "zuvo.log")) log::openFile(*logPath);
   }
-  if (!options.headless) {
-    log::info("app", "no window backend is built yet; running headless");
-  }
-
   registerGameComponents();
   seedRandom(options.seed);
   int exitCode = 0;
@@ -105,9 +104,16 @@ int runGame(const RunOptions& options, std::ostream& out) {
       if (auto path = joinDataFile(dataDir, "settings.db")) engine.setSettings(SettingsStore::openSqlite(*path));
     }
     InputModule& input = engine.addModule(std::make_unique<InputModule>(engine));
-    engine.addModule(std::make_unique<AudioModule>(engine, options.headless ? AudioOutput::None : AudioOutput::Device));
+    engine.addModule(std::make_unique<AudioModule>(engine, options.headless || options.screenshot ? AudioOutput::None : AudioOutput::Device));
     engine.addModule(std::make_unique<TweenModule>(engine));
     engine.addModule(std::make_unique<PhysicsModule>(engine));
+    RenderModule* render = installRenderModule(engine, options);
+    if (!render) return 1;
+    if (render->mode() == RenderMode::Window) {
+      connectWindowEvents(engine, input, *render);
+    } else {
+      input.setScreenSize(render->renderSize().width, render->renderSize().height);
+    }
     if (options.input && !input.playScriptFile(*options.input)) return 2;
     SceneManager& scenes = engine.scenes();
     if (!scenes.loadRegistry() || scenes.registry().empty()) {
@@ -143,14 +149,20 @@ int runGame(const RunOptions& options, std::ostream& out) {
                                 : INT64_MAX;
     // Guard against a paused game never reaching the limit.
     const int64_t realLimitUs = options.seconds ? limitUs * 4 + 60 * Clock::kMicros : INT64_MAX;
-    uint64_t frame = 0;
+    const int64_t shotUs = static_cast<int64_t>(std::nearbyint(static_cast<double>(options.screenshotAt) * Clock::kMicros));
+    const bool windowed = render->mode() == RenderMode::Window;
+    FrameTimer timer(windowed);
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
-      if (engine.clock().realNowUs >= realLimitUs) {
+      if (!windowed && engine.clock().realNowUs >= realLimitUs) {
         log::warn("app", "stopped: game time stood still too long");
         break;
       }
-      ++frame;
-      engine.runFrame(headlessFrameEndUs(frame) - headlessFrameEndUs(frame - 1));
+      engine.runFrame(timer.nextFrameUs());
+      if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
+        if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
+        break;
+      }
+      timer.pace(windowed && render->window() && render->window()->vsync());
     }
     // The time limit ends a running round the way a wreck would.
     if (options.stage) {
@@ -159,6 +171,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
     const std::string sceneName = scenes.activeName();
     const float gameSeconds = static_cast<float>(static_cast<double>(engine.clock().gameNowUs) / Clock::kMicros);
     const size_t objects = engine.liveObjectCount();
+    const render::FrameStats stats = render->lastStats();
     engine.shutdown();
     if (options.stage) {
       if (roundsEnded == 0) {
@@ -172,7 +185,9 @@ int runGame(const RunOptions& options, std::ostream& out) {
           .add("steps", engine.clock().stepCount)
           .add("seconds", gameSeconds)
           .add("seed", options.seed)
-          .add("objects", static_cast<uint64_t>(objects));
+          .add("objects", static_cast<uint64_t>(objects))
+          .add("draw_calls", static_cast<uint64_t>(stats.drawCalls))
+          .add("triangles", static_cast<uint64_t>(stats.triangles));
       out << w.str() << "\n";
     } else {
       out << "scene " << sceneName << ": " << engine.clock().frameCount << " frames, " << formatFloat(gameSeconds)

@@ -1,0 +1,25 @@
+#include "app/frame_timer.h"
+
+#include "platform/core/clock.h"
+
+namespace zuvo {
+
+int64_t FrameTimer::nextFrameUs() {
+  ++frame_;
+  if (!realTime_) {
+    // Integer frame ends, so every three frames add up to exactly 50 ms.
+    auto endUs = [](uint64_t f) { return static_cast<int64_t>(f * Clock::kMicros / 60); };
+    return endUs(frame_) - endUs(frame_ - 1);
+  }
+  const auto now = std::chrono::steady_clock::now();
+  const int64_t us = frame_ == 1 ? Clock::kMicros / 60
+                                 : std::chrono::duration_cast<std::chrono::microseconds>(now - last_).count();
+  last_ = now;
+  return us;
+}
+
+void FrameTimer::pace(bool displayPaces) {
+  if (realTime_ && !displayPaces) pacer_.waitForNextFrame();
+}
+
+}  // namespace zuvo

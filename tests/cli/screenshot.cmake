@@ -1,0 +1,16 @@
+# An offscreen screenshot of the showroom: the PNG is written and the run ends.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${ZUVO} --scene showroom --screenshot ${WORK}/shot.png --at 0.5 --data-dir ${WORK}/data
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "screenshot run exited with ${rc}: ${out} ${err}")
+endif()
+file(READ ${WORK}/shot.png head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "shot.png is not a PNG (starts with ${head})")
+endif()
+execute_process(COMMAND ${ZUVO} --headless --screenshot ${WORK}/x.png RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--headless with --screenshot should exit with 2, got ${rc}")
+endif()
