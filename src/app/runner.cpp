@@ -13,6 +13,7 @@
 #include "platform/input/input_module.h"
 #include "platform/io/files.h"
 #include "platform/math/random.h"
+#include "platform/os/open_address.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
 #include "platform/render/window.h"
@@ -97,6 +98,8 @@ int runGame(const RunOptions& options, std::ostream& out) {
   }
   registerGameComponents();
   seedRandom(options.seed);
+  // Headless and screenshot runs never start a browser; they record the request.
+  os::setRecordOnly(options.headless || options.screenshot.has_value());
   int exitCode = 0;
   {
     Engine engine;
