@@ -2,6 +2,8 @@
 
 #include "platform/audio/audio_api.h"
 #include "platform/core/type_info.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_joint.h"
@@ -38,6 +40,8 @@ void registerGameComponents() {
   registry.add<FixedJoint>();
   registry.add<HingeJoint>();
   registry.add<CharacterJoint>();
+  registry.add<NavMeshAgent>();
+  registry.add<NavMeshObstacle>();
   // Round flow.
   registry.add<GeneralManager>();
   registry.add<Pauser>();

@@ -13,6 +13,7 @@
 #include "platform/input/input_module.h"
 #include "platform/io/files.h"
 #include "platform/math/random.h"
+#include "platform/navigation/navigation_module.h"
 #include "platform/os/open_address.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
@@ -110,6 +111,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
     engine.addModule(std::make_unique<AudioModule>(engine, options.headless || options.screenshot ? AudioOutput::None : AudioOutput::Device));
     engine.addModule(std::make_unique<TweenModule>(engine));
     engine.addModule(std::make_unique<PhysicsModule>(engine));
+    engine.addModule(std::make_unique<NavigationModule>(engine, joinDataFile(dataDir, "navmesh").value_or(std::string())));
     RenderModule* render = installRenderModule(engine, options);
     if (!render) return 1;
     if (render->mode() == RenderMode::Window) {

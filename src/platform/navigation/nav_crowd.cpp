@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/navigation/nav_detour_internal.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_separation.h"
 
 namespace zuvo::nav {
 namespace {
@@ -296,6 +297,32 @@ struct Crowd::Impl {
     }
     ag.params.maxSpeed = speed;
   }
+
+  // Settles the overlaps DetourCrowd leaves in dense packs (nav_separation.h);
+  // each moved agent slides along the floor to its new place.
+  void separate() {
+    std::vector<dtCrowdAgent*>& agents = scratchAgents;
+    std::vector<SeparationBody>& bodies = scratchBodies;
+    agents.clear();
+    bodies.clear();
+    for (const AgentRecord& r : records) {
+      if (!r.alive || !onMesh(r)) continue;
+      dtCrowdAgent* ag = agent(r);
+      if (ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+      agents.push_back(ag);
+      bodies.push_back({toVec(ag->npos), ag->params.radius, ag->params.height});
+    }
+    if (!separateOverlaps(bodies)) return;
+    for (size_t i = 0; i < agents.size(); ++i) {
+      dtCrowdAgent& ag = *agents[i];
+      if (bodies[i].position == toVec(ag.npos)) continue;
+      float p[3];
+      fromVec(p, bodies[i].position);
+      if (ag.corridor.movePosition(p, query.get(), &filter)) dtVcopy(ag.npos, ag.corridor.getPos());
+    }
+  }
+  std::vector<dtCrowdAgent*> scratchAgents;
+  std::vector<SeparationBody> scratchBodies;
 };
 
 Crowd::Crowd(const CrowdSettings& settings) : impl_(std::make_unique<Impl>()) {
@@ -609,6 +636,7 @@ void Crowd::update(float dt) {
     m.applySpeed(r, ag);
   }
   m.crowd->update(dt, nullptr);
+  m.separate();
 }
 
 float turnYawToward(float currentYaw, Vec3 direction, float maxDegreesPerSecond, float dt) {

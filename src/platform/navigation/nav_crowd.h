@@ -16,6 +16,8 @@
 //
 // Lifetime: the crowd keeps a pointer to its NavMesh. Before that mesh goes,
 // call dropNavMesh() or setNavMesh() with the next stage's mesh.
+// After each crowd step, overlaps left in dense packs are settled
+// (nav_separation.h), so a swarm round one goal does not stack up.
 // Cost: update() is about 3-4 us per agent; the per-agent calls are cheap
 // (setDestination is one nearest-polygon lookup). Not thread-safe.
 #include <memory>
