@@ -1,5 +1,17 @@
 #include "game_registry.h"
 
+#include "cameras/align_on_screen.h"
+#include "cameras/billboards.h"
+#include "cameras/button_pause_third_person_mode.h"
+#include "cameras/camera_after_game_over.h"
+#include "cameras/camera_to_player_pos.h"
+#include "cameras/camera_zoom.h"
+#include "cameras/chase_cam_rig.h"
+#include "cameras/follow_camera.h"
+#include "cameras/follower.h"
+#include "cameras/third_person_cam_hide_gui.h"
+#include "cameras/third_person_mode.h"
+#include "input/gamepad_manager.h"
 #include "platform/audio/audio_api.h"
 #include "platform/core/type_info.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -21,6 +33,11 @@
 #include "round/garbage_collect_manager.h"
 #include "round/general_manager.h"
 #include "round/pauser.h"
+#include "vehicles/car_ctrl_cs.h"
+#include "vehicles/player_spawn.h"
+#include "vehicles/push_cs.h"
+#include "vehicles/skidmarker_cs.h"
+#include "vehicles/speeding_value.h"
 
 namespace zuvo {
 
@@ -52,6 +69,27 @@ void registerGameComponents() {
   registry.add<TimeTextDynamicCS>();
   registry.add<TimeTextStatic>();
   registry.add<HiTime>();
+  // Steering input.
+  registry.add<GamepadManager>();
+  // Player vehicles.
+  registry.add<CarCtrlCS>();
+  registry.add<SkidmarkerCS>();
+  registry.add<PlayerSpawn>();
+  registry.add<SpeedingValue>();
+  registry.add<PushCS>();
+  // Cameras.
+  registry.add<Follower>();
+  registry.add<FollowCamera>();
+  registry.add<CameraToPlayerPos>();
+  registry.add<CameraAfterGameOver>();
+  registry.add<CameraZoom>();
+  registry.add<AlignOnScreen>();
+  registry.add<BillboardCS>();
+  registry.add<BillboardChaseCam>();
+  registry.add<ThirdPersonCamHideGUI>();
+  registry.add<ThirdPersonMode>();
+  registry.add<ButtonPauseThirdPersonMode>();
+  registry.add<ChaseCamRig>();
 }
 
 }  // namespace zuvo

@@ -4,6 +4,7 @@
 
 #include "platform/text/number_text.h"
 #include "round/stage_catalogue.h"
+#include "vehicles/vehicle_templates.h"
 
 namespace zuvo {
 
@@ -15,6 +16,8 @@ const char* usageText() {
          "  --scene NAME      start in this registered scene\n"
          "  --stage KEY       start a round on this stage (its scene loads after \"splash\");\n"
          "                    with --json, one line of results per round\n"
+         "  --vehicle KEY     with --stage: drive this vehicle (\"CAR\", \"MUSCLE\", \"ICE CLEANER\" or\n"
+         "                    ICE_CLEANER...), chosen as the vehicle screen would\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --input FILE      play scripted input (timed key, touch and axis events)\n"
          "  --screenshot FILE write a PNG of the frame drawn at --at seconds (offscreen) and exit\n"
@@ -75,6 +78,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!s || !(*s >= 0) || !std::isfinite(*s)) r.error = "--at needs a time in seconds, got '" + *v + "'";
         else r.options.screenshotAt = *s;
       }
+    } else if (a == "--vehicle") {
+      if (auto v = value(i, a)) {
+        if (auto key = vehicleKeyFromName(*v)) r.options.vehicle = std::string(*key);
+        else r.error = "--vehicle needs a vehicle key such as 'CAR', got '" + *v + "'";
+      }
     } else if (a == "--input") {
       if (auto v = value(i, a)) r.options.input = *v;
     } else if (a == "--seconds") {
@@ -88,6 +96,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
+  if (r.error.empty() && r.options.vehicle && !r.options.stage) r.error = "--vehicle needs --stage";
   if (r.error.empty() && r.options.screenshot && r.options.headless)
     r.error = "--screenshot draws offscreen; it cannot be combined with --headless";
   return r;

@@ -14,6 +14,7 @@ struct RunOptions {
   uint64_t seed = 1;
   std::optional<std::string> scene;
   std::optional<std::string> stage;  // start a round on this stage scene
+  std::optional<std::string> vehicle;  // with --stage: the vehicle chosen for the round (its catalogue key)
   std::optional<float> seconds;  // game seconds before stopping
   std::optional<std::string> input;  // scripted input file, played from the first frame
   std::optional<std::string> screenshot;  // PNG written offscreen at `screenshotAt`, then exit

@@ -26,6 +26,7 @@
 #include "round/general_manager.h"
 #include "round/round_report.h"
 #include "round/stage_catalogue.h"
+#include "vehicles/vehicle_templates.h"
 
 namespace zuvo {
 
@@ -58,15 +59,25 @@ struct RoundListenerScope {
   ~RoundListenerScope() { setRoundEndListener({}); }
 };
 
+// What the stage and vehicle screens leave behind for the round: the stored
+// stage key, and the chosen vehicle in the round manager and the stored settings.
+bool chooseAsTheMenusWould(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle) {
+  engine.settings().setString("Levelname", stage);
+  GeneralManager* gm = GeneralManager::Instance.get();
+  return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
+}
+
 // The managers come with "splash"; the stage scene follows before the first
 // frame, and the round starts unless something in the stage already started it.
-bool startStageRound(SceneManager& scenes, const std::string& stage) {
+bool startStageRound(Engine& engine, SceneManager& scenes, const std::string& stage,
+                     const std::optional<std::string>& vehicle) {
   if (!scenes.indexOf("splash")) {
     log::error("app", "no scene named 'splash' is registered; the round managers live there");
     return false;
   }
   scenes.loadScene("splash");
   scenes.processRequests();
+  if (!chooseAsTheMenusWould(engine, stage, vehicle)) return false;
   scenes.loadScene(stage);
   scenes.processRequests();
   GeneralManager* gm = GeneralManager::Instance.get();
@@ -136,7 +147,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
         return 2;
       }
-      if (!startStageRound(scenes, *options.stage)) return 1;
+      if (!startStageRound(engine, scenes, *options.stage, options.vehicle)) return 1;
     } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");

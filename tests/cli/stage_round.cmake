@@ -5,6 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 
 function(run_round out_var)
   execute_process(COMMAND ${ZUVO} --headless --stage mall --seconds 45 --json --data-dir ${WORK}
+                          --input ${CMAKE_CURRENT_LIST_DIR}/../fixtures/input/mall_circle_right.txt
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")

@@ -15,7 +15,7 @@ std::optional<NamedAxis> namedAxisFromName(std::string_view name) {
 
 std::optional<NamedButton> namedButtonFromName(std::string_view name) {
   if (name == "Submit") return NamedButton{{Key::Return, Key::Enter, Key::Space}, {0}};
-  if (name == "Cancel") return NamedButton{{Key::Escape}, {1}};
+  if (name == "Cancel") return NamedButton{{Key::Escape}, {1, 6}};  // B and Back
   for (std::string_view prefix : {std::string_view("joystick 1 button "), std::string_view("joystick button ")}) {
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = name.substr(prefix.size());

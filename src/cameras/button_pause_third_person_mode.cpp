@@ -1,0 +1,33 @@
+#include "cameras/button_pause_third_person_mode.h"
+
+#include "cameras/camera_mode.h"
+#include "platform/core/game_object.h"
+#include "cameras/localized_text.h"
+#include "cameras/third_person_mode.h"
+#include "platform/render/text_mesh_component.h"
+#include "round/general_manager.h"
+
+namespace zuvo {
+
+void ButtonPauseThirdPersonMode::describe(TypeBuilder<ButtonPauseThirdPersonMode>& b) {
+  b.name("ButtonPauseThirdPersonMode")
+      .field("kameranvaihto", &ButtonPauseThirdPersonMode::kameranvaihto)
+      .field("teksti", &ButtonPauseThirdPersonMode::teksti)
+      .message("Refresh", &ButtonPauseThirdPersonMode::refresh);
+}
+
+void ButtonPauseThirdPersonMode::Start() {
+  if (!teksti) teksti = getComponent<TextMesh>();
+  refresh();
+}
+
+void ButtonPauseThirdPersonMode::Update() {
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (gm && gm->isPaused) refresh();
+}
+
+void ButtonPauseThirdPersonMode::refresh() {
+  if (TextMesh* label = teksti.get()) label->text = localizedText("CAMERA") + (chaseCameraOn() ? " #02" : " #01");
+}
+
+}  // namespace zuvo

@@ -1,0 +1,111 @@
+// The stage's spawn point creates the chosen vehicle, and the selection a
+// round starts with.
+#include "vehicles/player_spawn.h"
+
+#include "cameras/follower.h"
+#include "driving_test_support.h"
+#include "platform/math/mathf.h"
+#include "vehicles/push_cs.h"
+#include "vehicles/speeding_value.h"
+#include "vehicles/vehicle_templates.h"
+
+namespace zuvo::test {
+namespace {
+
+class Spawning : public DrivingTest {
+ protected:
+  void SetUp() override {
+    DrivingTest::SetUp();
+    useStages({{"open", "driving_flat"}, {"mall", "driving_spawn"}, {"beach", "driving_spawn"}, {"hockey", "driving_spawn"}});
+  }
+  GameObject* spawned() const { return engine.findObjectOfType<PlayerSpawn>()->spawned.get(); }
+};
+
+TEST_F(Spawning, TheChosenVehicleAppearsOnTheSpotAndBecomesThePlayerAndTheCamerasTarget) {
+  gm->playerPrefab = engine.scenes().loadTemplate("vehicle_muscle");
+  settings().setInt("PlayerCar", 1);
+  enterStage("mall");
+  GameObject* car = spawned();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->name(), "PELAAJA_MUSCLE(Clone)");
+  EXPECT_EQ(engine.findObjectOfType<PlayerSpawn>()->selected, 1);
+  const Vec3 at = car->transform().position();
+  EXPECT_FLOAT_EQ(at.x, 5);
+  EXPECT_FLOAT_EQ(at.y, 0.5f);
+  EXPECT_FLOAT_EQ(at.z, 7);
+  EXPECT_NEAR(DeltaAngle(90, car->transform().eulerAngles().y), 0, 1e-3f);
+  EXPECT_EQ(gm->player.get(), car);
+  EXPECT_EQ(engine.find("mainCamRoot")->getComponent<Follower>()->target.get(), car);
+  EXPECT_EQ(car->getComponent<SpeedingValue>(), nullptr);
+  EXPECT_EQ(car->getComponent<PushCS>(), nullptr);
+}
+
+TEST_F(Spawning, TheBeachMeasuresThePlayersSpeedAndTheRinkGivesItAPusher) {
+  gm->playerPrefab = engine.scenes().loadTemplate("vehicle_car");
+  enterStage("beach");
+  SpeedingValue* meter = spawned()->getComponent<SpeedingValue>();
+  ASSERT_NE(meter, nullptr);
+  EXPECT_EQ(spawned()->getComponent<PushCS>(), nullptr);
+  frame(360);
+  // Heading +x at about 22.6 m/s; the meter reads twice the speed.
+  EXPECT_NEAR(meter->nopeus, 2 * 2 * 11.3f, 1.5f);
+  enterStage("hockey");
+  EXPECT_NE(spawned()->getComponent<PushCS>(), nullptr);
+  EXPECT_EQ(spawned()->getComponent<SpeedingValue>(), nullptr);
+}
+
+TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsInForVehiclesWithoutOne) {
+  struct Case {
+    int set, index;
+    const char* expected;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {0, 5, "PELAAJA_SEDAN(Clone)", "spawning the stored selection 'SEDAN'"},
+      {1, 0, "PELAAJA_CAR(Clone)", "no vehicle template for 'BUBBLE'; driving the CAR instead"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    LogCapture log;
+    gm->playerPrefab = nullptr;
+    gm->lastSelectedCarSet = c.set;
+    gm->lastSelectedCar = c.index;
+    enterStage("mall");
+    ASSERT_NE(spawned(), nullptr);
+    EXPECT_EQ(spawned()->name(), c.expected);
+    EXPECT_TRUE(log.contains(c.logged));
+  }
+}
+
+TEST_F(Spawning, TheSelectionIsMadeAsTheVehicleScreenMakesIt) {
+  struct Case {
+    const char* name;
+    const char* key;
+    int set, index;
+    const char* templateRoot;
+  };
+  const Case cases[] = {
+      {"CAR", "CAR", 0, 0, "CAR"},
+      {"ice_cleaner", "ICE CLEANER", 0, 23, "ICE CLEANER"},
+      {"Big Rig", "BIG RIG", 0, 27, "BIG RIG"},
+      {"BUBBLE", "BUBBLE", 1, 0, "CAR"},
+      {"TRIKE", "TRIKE", 2, 2, "CAR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(applyVehicleSelection(*gm, c.name));
+    EXPECT_EQ(gm->lastSelectedCarSet, c.set);
+    EXPECT_EQ(gm->lastSelectedCar, c.index);
+    EXPECT_EQ(settings().getInt("PlayerCar"), c.index);
+    EXPECT_EQ(settings().getString("CurrentSelection"), c.key);
+    EXPECT_EQ(gm->getCarName(c.set, c.index), c.key);
+    ASSERT_TRUE(gm->playerPrefab);
+    EXPECT_EQ(gm->playerPrefab->name(), c.templateRoot);
+  }
+  LogCapture log;
+  EXPECT_FALSE(applyVehicleSelection(*gm, "HOVERCRAFT"));
+  EXPECT_TRUE(log.contains("'HOVERCRAFT' is no vehicle"));
+}
+
+}  // namespace
+}  // namespace zuvo::test
