@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "gui/text_mesh_label.h"
 #include "cameras/align_on_screen.h"
 #include "cameras/billboards.h"
 #include "cameras/button_pause_third_person_mode.h"
@@ -59,6 +60,7 @@ void registerGameComponents() {
   registry.add<CharacterJoint>();
   registry.add<NavMeshAgent>();
   registry.add<NavMeshObstacle>();
+  registry.add<TextMeshLabel>();
   // Round flow.
   registry.add<GeneralManager>();
   registry.add<Pauser>();
