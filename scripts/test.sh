@@ -13,8 +13,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build
-run_suite build-asan -DZUVO_SANITIZE=ON -DZUVO_BUILD_BENCH=OFF
+run_suite build -DZUVO_BUILD_TESTS=ON -DZUVO_BUILD_BENCH=ON -DZUVO_SANITIZE=OFF
+run_suite build-asan -DZUVO_BUILD_TESTS=ON -DZUVO_SANITIZE=ON -DZUVO_BUILD_BENCH=OFF
 # The benchmarks must at least run once.
 build/bench/zuvo_bench --benchmark_min_time=0.01 >/dev/null
 echo "all tests passed"
