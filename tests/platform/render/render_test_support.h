@@ -9,32 +9,14 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/warning_capture.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/render_resources.h"
 #include "platform/render/window.h"
 
 namespace zuvo::render::testing {
 
-// Records warnings and errors while alive and keeps them off stderr.
-class LogCapture {
- public:
-  LogCapture() {
-    log::setStderr(false);
-    log::setCaptureSink([this](log::Level level, std::string_view, std::string_view text) {
-      if (level >= log::Level::Warning) lines.emplace_back(text);
-    });
-  }
-  ~LogCapture() {
-    log::setCaptureSink({});
-    log::setStderr(true);
-  }
-  bool contains(std::string_view part) const {
-    for (const std::string& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-};
+using LogCapture = ::zuvo::test_support::WarningCapture;
 
 inline float colorDistance(Color a, Color b) {
   return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
