@@ -1,6 +1,10 @@
 #include "game_registry.h"
 
 #include "gui/text_mesh_label.h"
+#include "actors/actor_components.h"
+#include "csv/localization_components.h"
+#include "pooling/pooling_components.h"
+#include "round/flow_components.h"
 #include "cameras/align_on_screen.h"
 #include "cameras/billboards.h"
 #include "cameras/button_pause_third_person_mode.h"
@@ -92,6 +96,11 @@ void registerGameComponents() {
   registry.add<ThirdPersonMode>();
   registry.add<ButtonPauseThirdPersonMode>();
   registry.add<ChaseCamRig>();
+  // Pools, pursuers, scene flow and screens, localization.
+  registerPoolingComponents(registry);
+  registerActorComponents(registry);
+  registerFlowComponents(registry);
+  registerLocalizationComponents(registry);
 }
 
 }  // namespace zuvo

@@ -1,0 +1,9 @@
+#include "round/flow_components.h"
+
+#include "platform/core/type_info.h"
+
+namespace zuvo {
+
+void registerFlowComponents(ComponentRegistry& /*registry*/) {}
+
+}  // namespace zuvo
