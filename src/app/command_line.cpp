@@ -22,6 +22,10 @@ const char* usageText() {
          "  --input FILE      play scripted input (timed key, touch and axis events)\n"
          "  --screenshot FILE write a PNG of the frame drawn at --at seconds (offscreen) and exit\n"
          "  --at SECONDS      game time of the screenshot (default 1)\n"
+         "  --autopilot       a built-in driver steers (avoiding walls, props and the nearest\n"
+         "                    pursuers) through the same input a player uses\n"
+         "  --rounds N        with --stage: play N rounds in a row; each restart goes through the\n"
+         "                    game-over screen, a tap and the stage reload\n"
          "  --json            print machine-readable results on stdout\n"
          "  --help            show this text\n";
 }
@@ -83,6 +87,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (auto key = vehicleKeyFromName(*v)) r.options.vehicle = std::string(*key);
         else r.error = "--vehicle needs a vehicle key such as 'CAR', got '" + *v + "'";
       }
+    } else if (a == "--autopilot") {
+      r.options.autopilot = true;
+    } else if (a == "--rounds") {
+      if (auto v = value(i, a)) {
+        auto n = parseInt(*v);
+        if (!n || *n < 1 || *n > 100000) r.error = "--rounds needs a whole number from 1, got '" + *v + "'";
+        else r.options.rounds = *n;
+      }
     } else if (a == "--input") {
       if (auto v = value(i, a)) r.options.input = *v;
     } else if (a == "--seconds") {
@@ -97,6 +109,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
   if (r.error.empty() && r.options.vehicle && !r.options.stage) r.error = "--vehicle needs --stage";
+  if (r.error.empty() && r.options.rounds && !r.options.stage) r.error = "--rounds needs --stage";
+  if (r.error.empty() && r.options.autopilot && r.options.input)
+    r.error = "--autopilot and --input both steer; use one of them";
   if (r.error.empty() && r.options.screenshot && r.options.headless)
     r.error = "--screenshot draws offscreen; it cannot be combined with --headless";
   return r;

@@ -19,6 +19,10 @@ struct RunOptions {
   std::optional<std::string> input;  // scripted input file, played from the first frame
   std::optional<std::string> screenshot;  // PNG written offscreen at `screenshotAt`, then exit
   float screenshotAt = 1.0f;  // game seconds
+  bool autopilot = false;  // the built-in driver steers through the input layer
+  // With --stage: rounds played in a row through the restart screen, then the
+  // run ends. Unset: one round headless, as many as the player likes in a window.
+  std::optional<int> rounds;
 };
 
 struct ParsedCommandLine {

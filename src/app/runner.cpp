@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include "app/autopilot.h"
 #include "app/display_setup.h"
 #include "app/frame_timer.h"
 
@@ -32,7 +33,7 @@ namespace zuvo {
 
 namespace {
 
-std::string roundJson(const RoundReport& r, uint64_t seed) {
+std::string roundJson(const RoundReport& r, uint64_t seed, int restarts) {
   JsonObjectWriter w;
   w.add("stage", r.stage)
       .add("vehicle", r.vehicle)
@@ -40,12 +41,14 @@ std::string roundJson(const RoundReport& r, uint64_t seed) {
       .add("time", r.time)
       .add("score", r.score)
       .add("wrecks", r.wrecks)
+      .add("pursuers_wrecked", r.pursuersWrecked)
       .add("credits", r.credits)
       .add("bank", r.bank)
       .add("best_time", r.bestTime)
       .add("new_record", r.newRecord)
       .add("unlocked", r.unlocked)
-      .add("frames", r.frames);
+      .add("frames", r.frames)
+      .add("restarts", restarts);
   return w.str();
 }
 
@@ -53,6 +56,28 @@ std::string roundLine(const RoundReport& r) {
   return "round on " + r.stage + " with " + r.vehicle + ": " + formatFloat(r.time) + " s, score " + std::to_string(r.score) +
          ", +" + std::to_string(r.credits) + " credits, bank " + std::to_string(r.bank) + (r.newRecord ? ", new record" : "");
 }
+
+// Taps the screen once the game-over screen accepts a restart, as a player
+// would; again after a second if nothing came of it.
+class RestartTapper {
+ public:
+  explicit RestartTapper(InputModule& input) : input_(input) {}
+  void afterFrame(int64_t gameNowUs, int screenWidth, int screenHeight) {
+    GeneralManager* gm = GeneralManager::Instance.get();
+    if (!gm || !gm->restart || gm->manualRestart) return;
+    if (lastTapUs_ >= 0 && gameNowUs - lastTapUs_ < Clock::kMicros) return;
+    const Vec2 centre{screenWidth * 0.5f, screenHeight * 0.5f};
+    InputScript tap;
+    tap.events.push_back(ScriptEvent::touchDown(0, 0, centre));
+    tap.events.push_back(ScriptEvent::touchUp(0, 0));
+    input_.playScript(std::move(tap));
+    lastTapUs_ = gameNowUs;
+  }
+
+ private:
+  InputModule& input_;
+  int64_t lastTapUs_ = -1;
+};
 
 // Removes the round listener on every way out of a run.
 struct RoundListenerScope {
@@ -90,6 +115,18 @@ bool startStageRound(Engine& engine, SceneManager& scenes, const std::string& st
     gm->GameStart();
   }
   return true;
+}
+
+// A headless round that nothing wrecks would never end: after a quarter of an
+// hour of game time it ends the way a wreck would.
+void endOverlongRound(const RunOptions& options) {
+  constexpr float kLongestHeadlessRound = 900;
+  if (!options.headless || !options.stage) return;
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (gm && gm->roundActive && !gm->gameOver && gm->time > kLongestHeadlessRound) {
+    log::warn("app", "the round reached " + formatFloat(kLongestHeadlessRound) + " s; ending it");
+    gm->GameOver();
+  }
 }
 
 }  // namespace
@@ -137,11 +174,19 @@ int runGame(const RunOptions& options, std::ostream& out) {
       return 1;
     }
     int roundsEnded = 0;
+    int stageLoads = 0;  // the first load and every restart's reload
+    // Headless runs stop after one round unless told otherwise; a window keeps
+    // going while the player restarts.
+    const int roundsWanted = options.rounds.value_or(options.headless ? 1 : 0);
     RoundListenerScope listening;
     if (options.stage) {
+      engine.addPhaseHandler(Phase::SceneReady, [&] {
+        if (scenes.activeName() == *options.stage) ++stageLoads;
+      });
       setRoundEndListener([&](const RoundReport& report) {
         ++roundsEnded;
-        out << (options.json ? roundJson(report, options.seed) : roundLine(report)) << "\n";
+        const int restarts = stageLoads > 0 ? stageLoads - 1 : 0;
+        out << (options.json ? roundJson(report, options.seed, restarts) : roundLine(report)) << "\n";
       });
       if (!scenes.indexOf(*options.stage)) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
@@ -168,7 +213,13 @@ int runGame(const RunOptions& options, std::ostream& out) {
     const int64_t shotUs = static_cast<int64_t>(std::nearbyint(static_cast<double>(options.screenshotAt) * Clock::kMicros));
     const bool windowed = render->mode() == RenderMode::Window;
     FrameTimer timer(windowed);
+    std::optional<Autopilot> autopilot;
+    if (options.autopilot) autopilot.emplace(engine, input);
+    // The runner taps through the restart screen only when it plays the rounds.
+    std::optional<RestartTapper> tapper;
+    if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(input);
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
+      if (roundsWanted > 0 && roundsEnded >= roundsWanted) break;
       if (!windowed && engine.clock().realNowUs >= realLimitUs) {
         log::warn("app", "stopped: game time stood still too long");
         break;
@@ -177,6 +228,11 @@ int runGame(const RunOptions& options, std::ostream& out) {
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
         break;
+      }
+      if (autopilot) autopilot->afterFrame();
+      endOverlongRound(options);
+      if (tapper && (roundsWanted == 0 || roundsEnded < roundsWanted)) {
+        tapper->afterFrame(engine.clock().gameNowUs, render->renderSize().width, render->renderSize().height);
       }
       timer.pace(windowed && render->window() && render->window()->vsync());
     }

@@ -167,6 +167,7 @@ void GeneralManager::GameStart() {
   restart = false;
   roundActive = true;
   roundStage = stage;
+  roundPursuersDown = 0;
   EnemyReset();
   CivilianReset();
   currentZombies = 0;
@@ -230,7 +231,11 @@ Task GeneralManager::Unpauser(Ref<GeneralManager> self) {
 void GeneralManager::Add(int points) { score = saturatingAdd(score, points); }
 void GeneralManager::Minus(int points) { score = saturatingAdd(score, -points); }
 void GeneralManager::CarCrash() { thisRoundWrecks = saturatingAdd(thisRoundWrecks, 1); }
-void GeneralManager::EnemyCalculate(int e) { currentEnemies = addClampedAtZero(currentEnemies, e); }
+void GeneralManager::EnemyCalculate(int e) {
+  currentEnemies = addClampedAtZero(currentEnemies, e);
+  // Every wreck reports -1, also for pursuers the live counter no longer counts.
+  if (e < 0 && roundActive) roundPursuersDown = saturatingAdd(roundPursuersDown, -e);
+}
 void GeneralManager::CivilianCalculate(int n) { currentCivilians = addClampedAtZero(currentCivilians, n); }
 void GeneralManager::ZombieCalculate(int n) { currentZombies = addClampedAtZero(currentZombies, n); }
 void GeneralManager::CivilianScore(int points) { civilianscore = saturatingAdd(civilianscore, points); }

@@ -101,6 +101,8 @@ class GeneralManager : public Component {
   // Only a running round pays credits and writes records.
   bool roundActive = false;
   std::string roundStage;
+  // Pursuers wrecked in the running round (each -1 reported to EnemyCalculate).
+  int roundPursuersDown = 0;
 
   // --- Hooks -----------------------------------------------------------------
   void Awake() override;

@@ -104,6 +104,7 @@ void GeneralManager::reportRound(int plusMoney) {
   r.time = time;
   r.score = score;
   r.wrecks = thisRoundWrecks;
+  r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
   r.bank = settings().getInt("totalMoney");
   r.bestTime = readStoredTime(roundStage + "_time");

@@ -13,7 +13,8 @@ struct RoundReport {
   std::string vehicle;  // vehicle key of the chosen vehicle
   float time = 0;       // round time, seconds
   int score = 0;
-  int wrecks = 0;       // pursuers wrecked
+  int wrecks = 0;       // police crashes (CarCrash)
+  int pursuersWrecked = 0;  // every pursuer wreck reported to the live-enemy counter
   int credits = 0;      // the round's credit bonus (plusMoney)
   int bank = 0;         // stored "totalMoney" after the deposit
   float bestTime = 0;   // stored stage + "_time" after the round

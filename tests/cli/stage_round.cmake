@@ -41,7 +41,8 @@ expect("${second}" bank ${both})
 expect("${second}" best_time 45)
 expect("${second}" new_record OFF)
 
-foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "--stage")
+foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "--stage" "--stage;mall;--rounds;0"
+            "--rounds;2" "--stage;mall;--autopilot;--input;steer.txt")
   execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")

@@ -15,10 +15,12 @@ namespace zuvo::Physics {
 
 namespace {
 
+int openBatches = 0;
+
 // The module with its transforms pushed, or null.
 PhysicsModule* synced() {
   PhysicsModule* m = PhysicsModule::current();
-  if (m) m->syncTransforms();
+  if (m && openBatches == 0) m->syncTransforms();
   return m;
 }
 
@@ -52,6 +54,18 @@ physics::QueryFilter filterOf(uint32_t mask, TriggerRule triggers) {
   f.triggers = triggers;
   return f;
 }
+
+}  // namespace
+
+QueryBatch::QueryBatch() {
+  if (openBatches == 0) {
+    if (PhysicsModule* m = PhysicsModule::current()) m->syncTransforms();
+  }
+  ++openBatches;
+}
+QueryBatch::~QueryBatch() { --openBatches; }
+
+namespace {
 
 bool validLayer(int layer, const char* call) {
   if (layer >= 0 && layer < physics::kLayerCount) return true;

@@ -46,6 +46,17 @@ std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance
 // Every hit, nearest first.
 std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                    uint32_t layerMask = kDefaultRaycastLayers, TriggerRule triggers = TriggerRule::Hit);
+// Many queries over a scene that does not move meanwhile: the transforms are
+// pushed once when the batch opens and the queries inside skip their own push
+// (which walks every collider). Nothing may move colliders while one is open.
+class QueryBatch {
+ public:
+  QueryBatch();
+  ~QueryBatch();
+  QueryBatch(const QueryBatch&) = delete;
+  QueryBatch& operator=(const QueryBatch&) = delete;
+};
+
 // Colliders touching or inside the sphere, in creation order.
 std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultRaycastLayers,
                                      TriggerRule triggers = TriggerRule::Hit);

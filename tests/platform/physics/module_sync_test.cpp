@@ -97,6 +97,12 @@ TEST_P(PhysicsModuleQueryAfterMove, SeesTheNewPoseInTheSameFrame) {
   const auto near = Physics::overlapSphere({10, 0, 0}, 0.2f);
   ASSERT_EQ(near.size(), 1u);
   EXPECT_EQ(&near[0]->gameObject(), o);
+
+  // A batch pushes the poses once when it opens.
+  o->transform().setPosition({20, 0, 0});
+  const Physics::QueryBatch batch;
+  EXPECT_TRUE(Physics::raycast({20, 5, 0}, Vec3::down(), 10));
+  EXPECT_FALSE(Physics::raycast({10, 5, 0}, Vec3::down(), 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhysicsKinds, PhysicsModuleQueryAfterMove, ::testing::Values(Moved::Body, Moved::Static),
