@@ -1,9 +1,22 @@
 #include "pooling/pooling_components.h"
 
 #include "platform/core/type_info.h"
+#include "pooling/civilian_pooler.h"
+#include "pooling/object_destroyer.h"
+#include "pooling/object_pooler.h"
+#include "pooling/pool_manager.h"
+#include "pooling/pooleri.h"
+#include "pooling/stage_pooler.h"
 
 namespace zuvo {
 
-void registerPoolingComponents(ComponentRegistry& /*registry*/) {}
+void registerPoolingComponents(ComponentRegistry& registry) {
+  registry.add<PoolManager>();
+  registry.add<Pooleri>();
+  registry.add<ObjectPooler>();
+  registry.add<CivilianPooler>();
+  registry.add<StagePooler>();
+  registry.add<ObjectDestroyer>();
+}
 
 }  // namespace zuvo
