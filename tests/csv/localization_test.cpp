@@ -14,9 +14,9 @@ const std::string kTable =
     "ENGLISH,PAUSED,-,E,YES,\n"
     "SUOMI,TAUKO,-,\xC3\x89,JA,\n";
 
-class Translation : public LocalizationTest {};
+class LocalizedTexts : public LocalizationTest {};
 
-TEST_F(Translation, SceneTextsTakeTheirRowTextUnlessItIsOneCharacterOrNone) {
+TEST_F(LocalizedTexts, SceneTextsTakeTheirRowTextUnlessItIsOneCharacterOrNone) {
   shipTable(kTable);
   makeManager();
   settings().setInt("Language", 1);
@@ -37,7 +37,7 @@ TEST_F(Translation, SceneTextsTakeTheirRowTextUnlessItIsOneCharacterOrNone) {
   EXPECT_EQ(localize("MISSING"), "");
 }
 
-TEST_F(Translation, ALanguageWithoutARowReadsTheFirstRow) {
+TEST_F(LocalizedTexts, ALanguageWithoutARowReadsTheFirstRow) {
   shipTable(kTable);
   makeManager();
   for (int language : {2, 9, -1}) {
@@ -47,7 +47,7 @@ TEST_F(Translation, ALanguageWithoutARowReadsTheFirstRow) {
   }
 }
 
-TEST_F(Translation, WithoutATableTextsKeepTheirSceneText) {
+TEST_F(LocalizedTexts, WithoutATableTextsKeepTheirSceneText) {
   LogCapture log;
   shipTable(nullptr);
   makeManager();
@@ -57,7 +57,7 @@ TEST_F(Translation, WithoutATableTextsKeepTheirSceneText) {
   EXPECT_EQ(localize("PAUSED"), "");
 }
 
-TEST_F(Translation, TheFirstTranslatingTextStoresEnglishWhenNoLanguageIsStored) {
+TEST_F(LocalizedTexts, TheFirstTranslatingTextStoresEnglishWhenNoLanguageIsStored) {
   ASSERT_FALSE(settings().hasKey("Language"));
   EXPECT_EQ(sceneText<LokalisaattoriUI>("PAUSED")->text, "PAUSED");  // no manager at all
   EXPECT_TRUE(settings().hasKey("Language"));
@@ -65,7 +65,7 @@ TEST_F(Translation, TheFirstTranslatingTextStoresEnglishWhenNoLanguageIsStored) 
   EXPECT_EQ(localize("PAUSED"), "");
 }
 
-TEST_F(Translation, TheFirstManagerServesEveryScene) {
+TEST_F(LocalizedTexts, TheFirstManagerServesEveryScene) {
   shipTable(kTable);
   useBareScenes({"splash", "title"});
   enterScene("splash");

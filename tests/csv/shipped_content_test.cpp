@@ -42,7 +42,7 @@ bool isWord(const std::string& text) {
   return letters >= 2 && toUpperText(text) == text;
 }
 
-class ShippedContent : public EngineTest {
+class LocalizationContent : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -61,7 +61,7 @@ class ShippedContent : public EngineTest {
   }
 };
 
-TEST_F(ShippedContent, TableHasSevenFullRowsUnderUpperCaseKeys) {
+TEST_F(LocalizationContent, TableHasSevenFullRowsUnderUpperCaseKeys) {
   const std::vector<std::string> keys = shippedKeys();
   const std::vector<TextRow> rows = CSVReader::Read("zuvostrings");
   ASSERT_EQ(rows.size(), static_cast<size_t>(kKieliCount));
@@ -77,7 +77,7 @@ TEST_F(ShippedContent, TableHasSevenFullRowsUnderUpperCaseKeys) {
   EXPECT_EQ(rows[static_cast<int>(Kieli::english)].at("PAUSED"), "PAUSED");
 }
 
-TEST_F(ShippedContent, EveryWordOfASceneTextIsAKey) {
+TEST_F(LocalizationContent, EveryWordOfASceneTextIsAKey) {
   std::set<std::string> exempt = {"II", "ZUVO"};
   for (const StageInfo& stage : stageList()) exempt.insert(toUpperText(stage.key));
   exempt.insert(toUpperText(holidayStage().key));
@@ -95,7 +95,7 @@ TEST_F(ShippedContent, EveryWordOfASceneTextIsAKey) {
   }
 }
 
-TEST_F(ShippedContent, LanguageScreenHasOneFlagPerLanguage) {
+TEST_F(LocalizationContent, LanguageScreenHasOneFlagPerLanguage) {
   std::vector<std::string> errors;
   const std::vector<GameObject*> objects = build(assetRoot() + "/scenes/language.json", errors);
   for (const std::string& e : errors) ADD_FAILURE() << e;
