@@ -38,7 +38,7 @@ class TextResources : public testing::Test {
 TEST_F(TextResources, TheShippedStringsLoad) {
   const auto text = loadTextResource("zuvostrings");
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->rfind("KEY,English", 0), 0u);
+  EXPECT_EQ(text->rfind("LANGUAGE NAME,PLAY,", 0), 0u);
 }
 
 TEST_F(TextResources, LoadsByLogicalNameAndStripsTheBom) {
