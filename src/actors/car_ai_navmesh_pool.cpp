@@ -104,7 +104,7 @@ void CarAINavmeshPool::countWreck() {
 }
 
 void CarAINavmeshPool::Bump() {
-  if (bump) return;
+  if (!canWreck()) return;
   cancelInvoke("DoKill");
   freezeWreck();
   countWreck();
@@ -114,7 +114,7 @@ void CarAINavmeshPool::Bump() {
 }
 
 void CarAINavmeshPool::Remove() {
-  if (bump) return;
+  if (!canWreck()) return;
   cancelInvoke("DoKill");
   freezeForGood();
   countWreck();
@@ -128,7 +128,7 @@ void CarAINavmeshPool::Remove() {
 void CarAINavmeshPool::Kill(float delay) { invoke("DoKill", delay); }
 
 void CarAINavmeshPool::DoKill() {
-  if (bump) return;
+  if (!canWreck()) return;
   if (respawn) {
     Bump();
   } else {

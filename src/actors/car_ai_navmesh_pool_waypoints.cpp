@@ -100,7 +100,7 @@ void CarAINavmeshPoolWaypoints::showWreck() {
 }
 
 void CarAINavmeshPoolWaypoints::Bump() {
-  if (bump) return;
+  if (!canWreck()) return;
   freezeWreck();
   countWreck();
   if (NavMeshAgent* a = agent()) a->setEnabled(false);
@@ -109,7 +109,7 @@ void CarAINavmeshPoolWaypoints::Bump() {
 }
 
 void CarAINavmeshPoolWaypoints::Remove() {
-  if (bump) return;
+  if (!canWreck()) return;
   freezeForGood();
   countWreck();
   if (NavMeshAgent* a = agent()) a->setEnabled(false);

@@ -50,8 +50,12 @@ void PursuerCar::teleport(Vec3 position, Quat rotation) {
   prevPos = position;
 }
 
+bool PursuerCar::canWreck() const { return !bump && !(wreckedOnce_ && wreckFrame_ == Time::frameCount()); }
+
 void PursuerCar::freezeWreck() {
   bump = true;
+  wreckedOnce_ = true;
+  wreckFrame_ = Time::frameCount();
   if (Collider* c = collider()) c->setEnabled(false);
   if (Rigidbody* rb = body()) rb->setIsKinematic(true);
 }

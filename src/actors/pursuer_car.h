@@ -4,6 +4,8 @@
 // wreck state, the per-frame upkeep (a wrecked car keeps its body kinematic
 // and its collider off; the velocity is estimated from the last frame's
 // movement) and the steps of wrecking and coming back.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/math/vector.h"
 
@@ -34,6 +36,10 @@ class PursuerCar : public Component {
   // Moves the car (and restarts the velocity estimate there).
   void teleport(Vec3 position);
   void teleport(Vec3 position, Quat rotation);
+  // Whether a wreck may start now: not while wrecked, and not twice in one
+  // frame (a car that came straight back must not take a second trigger of
+  // the same crash, such as a blast's "Bump" after its own contact).
+  bool canWreck() const;
   // Wreck: `bump` set, collider off, body kinematic.
   void freezeWreck();
   // A wreck for good: as freezeWreck, also the car's own renderer and the
@@ -52,6 +58,10 @@ class PursuerCar : public Component {
   Collider* collider() const;
   NavMeshAgent* agent() const;
   static bool roundOver();
+
+ private:
+  uint64_t wreckFrame_ = 0;
+  bool wreckedOnce_ = false;
 };
 
 }  // namespace zuvo
