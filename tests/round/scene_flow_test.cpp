@@ -8,10 +8,14 @@
 
 #include "platform/core/core_test_support.h"
 #include "platform/core/scene_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_module.h"
 #include "platform/storage/settings_store.h"
 #include "game_registry.h"
 #include "round/general_manager.h"
 #include "round/level_loader.h"
+#include "round/loader.h"
+#include "round/manual_restart.h"
 #include "round/scene_lifetime.h"
 #include "support/temp_folder.h"
 
@@ -156,6 +160,29 @@ TEST_F(SceneFlow, AMenuObjectLivesThroughTheMenusAndEndsOnTheLoadingScreen) {
   enter("loading");
   frame();
   EXPECT_FALSE(kept);
+}
+
+TEST_F(SceneFlow, TheShippedMallStartsItsOwnRoundAndHoldsItsScreens) {
+  LogCapture log;
+  engine.addModule(std::make_unique<PhysicsModule>(engine));
+  engine.scenes().setSceneFolder(ZUVO_ASSET_DIR "/scenes");
+  ASSERT_TRUE(engine.scenes().loadRegistry());
+  enter("splash");
+  enter("mall");
+  for (const std::string& line : log.lines)
+    if (line.rfind("scene: ", 0) == 0 && line.find("activated") == std::string::npos) ADD_FAILURE() << line;
+  EXPECT_EQ(engine.findObjectsOfType<Loader>().size(), 1u);
+  ASSERT_NE(gm(), nullptr);
+  EXPECT_TRUE(gm()->roundActive);
+  EXPECT_EQ(gm()->roundStage, "mall");
+  for (const char* button : {"Restart_Plate", "Pause_Button", "Resume_Button"}) {
+    SCOPED_TRACE(button);
+    GameObject* o = engine.find(button);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->tag(), "Button");
+    EXPECT_NE(o->getComponent<Collider>(), nullptr);
+  }
+  EXPECT_NE(engine.find("Restart_Plate")->getComponent<ManualRestart>(), nullptr);
 }
 
 }  // namespace
