@@ -1,0 +1,61 @@
+#include "round/level_loader.h"
+
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/sequence.h"
+#include "platform/render/text_mesh_component.h"
+#include "platform/storage/settings_store.h"
+#include "round/text_case.h"
+
+namespace zuvo {
+
+namespace {
+constexpr float kBarLengthPerProgress = 15;
+}  // namespace
+
+std::string sceneToLoad(const SettingsStore& settings, const SceneManager& scenes) {
+  const std::string stored = settings.getString("Levelname");
+  if (stored.size() <= 1) return "title";
+  if (auto index = scenes.indexOf(stored)) return scenes.registry()[static_cast<size_t>(*index)];
+  log::warn("round", "stored Levelname '" + stored + "' is not a scene of this build; going to the title");
+  return "title";
+}
+
+void LevelLoader::describe(TypeBuilder<LevelLoader>& b) {
+  b.name("LevelLoader").field("progressbar", &LevelLoader::progressbar).field("levelname", &LevelLoader::levelname);
+}
+
+void LevelLoader::Awake() {
+  if (TextMesh* label = levelname.get()) label->text = " ";
+  Engine& engine = Engine::current();
+  nextLevel = sceneToLoad(engine.settings(), engine.scenes());
+  currentHighscoreId = nextLevel + "_time";
+  currentFastestlapId = nextLevel + "_lap";
+  if (TextMesh* label = levelname.get()) label->text = upperCase(nextLevel);
+  if (!progressbar) log::warn("round", gameObject().name() + ": LevelLoader has no progressbar");
+  setBarLength(1);
+}
+
+void LevelLoader::Start() { startCoroutine(Loading(Ref<LevelLoader>(this))); }
+
+void LevelLoader::setBarLength(float z) {
+  if (GameObject* bar = progressbar.get()) bar->transform().setLocalScale({1, 1, z});
+}
+
+Task LevelLoader::Loading(Ref<LevelLoader> self) {
+  std::shared_ptr<AsyncOperation> load = Engine::current().scenes().loadSceneAsync(self->nextLevel);
+  if (!load) co_return;  // logged by the scene manager
+  while (!load->isDone) {
+    self->progress = load->progress + 0.001f;
+    self->setBarLength(self->progress * kBarLengthPerProgress);
+    co_await NextFrame{};
+    if (!self) co_return;
+  }
+  co_await WaitForAsync(load);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,28 @@
+#include "round/title_start_button.h"
+
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+#include "round/confirming_press.h"
+#include "round/my_scene_loader.h"
+
+namespace zuvo {
+
+void TitleStartButton::describe(TypeBuilder<TitleStartButton>& b) {
+  b.name("TitleStartButton")
+      .field("stage", &TitleStartButton::stage)
+      .field("whereTo", &TitleStartButton::whereTo)
+      .message("Click", &TitleStartButton::Click);
+}
+
+void TitleStartButton::Update() {
+  if (!pressed && confirmingPress()) Click();
+}
+
+void TitleStartButton::Click() {
+  if (pressed) return;
+  pressed = true;
+  Engine::current().settings().setString("Levelname", stage);
+  MySceneLoader::LoadLevel(whereTo);
+}
+
+}  // namespace zuvo
