@@ -15,6 +15,7 @@
 #include "platform/io/files.h"
 #include "platform/math/random.h"
 #include "platform/navigation/navigation_module.h"
+#include "platform/os/analytics_file.h"
 #include "platform/os/open_address.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
@@ -79,9 +80,12 @@ class RestartTapper {
   int64_t lastTapUs_ = -1;
 };
 
-// Removes the round listener on every way out of a run.
+// Removes the round listener and the analytics sink on every way out of a run.
 struct RoundListenerScope {
-  ~RoundListenerScope() { setRoundEndListener({}); }
+  ~RoundListenerScope() {
+    setRoundEndListener({});
+    os::installAnalytics(nullptr);
+  }
 };
 
 // What the stage and vehicle screens leave behind for the round: the stored
@@ -110,7 +114,9 @@ bool startStageRound(Engine& engine, SceneManager& scenes, const std::string& st
     log::error("app", "'splash' holds no GeneralManager; no round can start");
     return false;
   }
+  // Each stage's loader starts its round; a scene without one gets it started here.
   if (!gm->roundActive) {
+    log::warn("app", "'" + stage + "' has no round loader; starting the round here");
     gm->Start();
     gm->GameStart();
   }
@@ -147,6 +153,8 @@ int runGame(const RunOptions& options, std::ostream& out) {
   }
   registerGameComponents();
   seedRandom(options.seed);
+  RoundListenerScope listening;
+  if (!dataDir.empty()) os::installAnalytics(std::make_unique<os::FileAnalytics>(dataDir));
   // Headless and screenshot runs never start a browser; they record the request.
   os::setRecordOnly(options.headless || options.screenshot.has_value());
   int exitCode = 0;
@@ -178,7 +186,6 @@ int runGame(const RunOptions& options, std::ostream& out) {
     // Headless runs stop after one round unless told otherwise; a window keeps
     // going while the player restarts.
     const int roundsWanted = options.rounds.value_or(options.headless ? 1 : 0);
-    RoundListenerScope listening;
     if (options.stage) {
       engine.addPhaseHandler(Phase::SceneReady, [&] {
         if (scenes.activeName() == *options.stage) ++stageLoads;

@@ -1,6 +1,6 @@
-# A round on a stage through the executable: the time limit ends it through
-# the game over, the credits go to the bank, and a second run on the same data
-# folder sees the bank and the record of the first.
+# A round on a stage through the executable: the crash (or the time limit)
+# ends it through the game over, the credits go to the bank, and a second run
+# on the same data folder sees the bank and the record of the first.
 file(REMOVE_RECURSE ${WORK})
 
 function(run_round out_var)
@@ -20,25 +20,27 @@ function(expect json key expected)
   endif()
 endfunction()
 
-# 45 s pays floor(45 x 20) + 750 x ceil(floor(45 / 30)^2 / 1.767) = 900 + 750.
-set(credits 1650)
-
+# Police chase on "mall", so the round ends at the crash or at the time limit;
+# a seeded run is deterministic, so the second run repeats the first.
 run_round(first)
 expect("${first}" stage mall)
 expect("${first}" vehicle CAR)
 expect("${first}" seed 1)
-expect("${first}" time 45)
-expect("${first}" frames 2700)
-expect("${first}" credits ${credits})
+string(JSON t GET "${first}" time)
+string(JSON credits GET "${first}" credits)
+if(t GREATER 45 OR credits LESS 1)
+  message(FATAL_ERROR "unexpected round: ${first}")
+endif()
 expect("${first}" bank ${credits})
-expect("${first}" best_time 45)
+expect("${first}" best_time ${t})
 expect("${first}" new_record ON)
 
 run_round(second)
 math(EXPR both "2 * ${credits}")
+expect("${second}" time ${t})
 expect("${second}" credits ${credits})
 expect("${second}" bank ${both})
-expect("${second}" best_time 45)
+expect("${second}" best_time ${t})
 expect("${second}" new_record OFF)
 
 foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "--stage" "--stage;mall;--rounds;0"

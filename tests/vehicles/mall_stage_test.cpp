@@ -108,6 +108,7 @@ TEST_F(MallStage, LoadsWithoutAProblemAndHoldsWhatAStageNeeds) {
   // Everything solid stands inside the catalogue's bounds.
   for (Collider* c : engine.findObjectsOfType<Collider>()) {
     if (&c->gameObject() == ground) continue;
+    if (c->gameObject().compareTag("Button")) continue;  // interface buttons sit off-stage with their cameras
     const Vec3 p = c->transform().position();
     EXPECT_LE(std::fabs(p.x), 110) << c->gameObject().name();
     EXPECT_LE(std::fabs(p.z), 110) << c->gameObject().name();
