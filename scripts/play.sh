@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUVO_BUILD_TESTS=OFF -DZUVO_BUILD_BENCH=OFF
 cmake --build build -j "$(nproc)" --target zuvo
-# Until the title menus exist, the game starts straight in a round at the mall.
-if [ $# -eq 0 ]; then set -- --stage mall --vehicle CAR; fi
+# In a window the game boots through the splash to the title screen.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "no display found: running headless"
-  exec build/zuvo --headless --seconds 30 --json "$@"
+  echo "no display found: three rounds at the mall with the built-in driver, headless"
+  if [ $# -eq 0 ]; then set -- --stage mall --vehicle CAR --autopilot --rounds 3; fi
+  exec build/zuvo --headless --json "$@"
 fi
 exec build/zuvo "$@"
