@@ -104,7 +104,9 @@ struct NavigationModule::State {
   }
 
   void frame() {
-    if (bakeDue) bake();
+    // A scene nothing navigates in (menus, the splash) is never baked; agents
+    // and queries bake on their first use.
+    if (bakeDue && (!agents.empty() || !obstacles.empty())) bake();
     const float dt = static_cast<float>(engine.clock().frameDeltaUs) / static_cast<float>(Clock::kMicros);
     if (!(dt > 0.0f)) return;
     step(dt);
