@@ -226,7 +226,8 @@ int runGame(const RunOptions& options, std::ostream& out) {
     std::optional<RestartTapper> tapper;
     if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(input);
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
-      if (roundsWanted > 0 && roundsEnded >= roundsWanted) break;
+      // A screenshot run ends at its picture, which may show the last game-over screen.
+      if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
       if (!windowed && engine.clock().realNowUs >= realLimitUs) {
         log::warn("app", "stopped: game time stood still too long");
         break;
