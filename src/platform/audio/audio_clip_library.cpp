@@ -12,6 +12,7 @@ AudioClipLibrary::AudioClipLibrary() {
   registerRecipe("engine_hum", synth_recipes::engineHumLoop);
   registerRecipe("siren", synth_recipes::sirenLoop);
   registerRecipe("click", synth_recipes::click);
+  registerRecipe("crash", synth_recipes::crash);
 }
 
 void AudioClipLibrary::registerClip(std::string name, AudioClipPtr clip) {

@@ -56,4 +56,25 @@ AudioClipPtr click() {
   return makeClip("click", std::move(samples));
 }
 
+AudioClipPtr crash() {
+  ToneParams crunch;
+  crunch.wave = Waveform::Noise;
+  crunch.frequency = 0;  // white
+  crunch.duration = 0.45f;
+  crunch.volume = 0.7f;
+  crunch.envelope = {0.002f, 0.12f, 0.25f, 0.3f};
+  crunch.seed = 11;
+  std::vector<float> samples = synthTone(crunch);
+  lowPass(samples, 1800.0f);
+  ToneParams thud;
+  thud.frequency = 90.0f;
+  thud.endFrequency = 40.0f;
+  thud.duration = 0.3f;
+  thud.volume = 0.8f;
+  thud.envelope = {0.002f, 0.2f, 0.0f, 0.05f};
+  mixInto(samples, synthTone(thud), 0);
+  normalize(samples, 0.8f);
+  return makeClip("crash", std::move(samples));
+}
+
 }  // namespace zuvo::synth_recipes

@@ -13,5 +13,7 @@ AudioClipPtr engineHumLoop();
 AudioClipPtr sirenLoop();
 // A 30 ms interface click: a short noise tick over a 2 kHz blip.
 AudioClipPtr click();
+// A 0.45 s car crash: a low-passed noise crunch over a falling thud.
+AudioClipPtr crash();
 
 }  // namespace zuvo::synth_recipes

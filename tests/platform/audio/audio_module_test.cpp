@@ -168,7 +168,7 @@ TEST_F(AudioModuleTest, TheListenerAndSourcesFollowTheirObjects) {
 }
 
 TEST_F(AudioModuleTest, RegisteredClipsAreFoundByName) {
-  for (const char* recipe : {"engine_hum", "siren", "click"}) EXPECT_TRUE(audio->clips().contains(recipe)) << recipe;
+  for (const char* recipe : {"engine_hum", "siren", "click", "crash"}) EXPECT_TRUE(audio->clips().contains(recipe)) << recipe;
   audio->clips().registerClip("beep", makeClip("beep", std::vector<float>(kAudioSampleRate / 10, 0.25f)));
   horn->setClip("beep");
   horn->Play();
