@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <algorithm>
@@ -45,7 +46,8 @@ bool waitForCallbacks(const AudioSystem& audio, std::uint64_t count) {
 
 TEST(AudioDevice, DiskDriverWritesWhatTheOfflineMixRenders) {
   if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already started by another test";
-  const std::string file = ::testing::TempDir() + "zuvo_audio_disk.raw";
+  // One file per process: a second test run at the same time must not share it.
+  const std::string file = ::testing::TempDir() + "zuvo_audio_disk_" + std::to_string(getpid()) + ".raw";
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
   ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
@@ -74,10 +76,16 @@ TEST(AudioDevice, DiskDriverWritesWhatTheOfflineMixRenders) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
   std::remove(file.c_str());
-  const std::size_t frames = std::min<std::size_t>(bytes.size() / (2 * sizeof(float)), 8192);
+  std::vector<float> all(bytes.size() / sizeof(float));
+  std::memcpy(all.data(), bytes.data(), all.size() * sizeof(float));
+  // SDL's audio thread may write a silent buffer before the device is
+  // unpaused; the mix starts at the first sound.
+  std::size_t first = 0;
+  while (first + 1 < all.size() && all[first] == 0 && all[first + 1] == 0) first += 2;
+  const std::size_t frames = std::min<std::size_t>((all.size() - first) / 2, 8192);
   ASSERT_GE(frames, 4096u);
-  std::vector<float> written(2 * frames);
-  std::memcpy(written.data(), bytes.data(), written.size() * sizeof(float));
+  const std::vector<float> written(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                   all.begin() + static_cast<std::ptrdiff_t>(first + 2 * frames));
 
   AudioSystem offline;
   setUp(offline);
