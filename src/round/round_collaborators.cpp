@@ -1,6 +1,7 @@
 #include "round/round_collaborators.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input_api.h"
 
 namespace zuvo {
 
@@ -20,9 +21,10 @@ class SilentSounds final : public RoundSounds {
  public:
   void MenuClick(bool) override {}
 };
-class NoBackKey final : public BackKey {
+// The input button "Cancel": Escape or the controller's Back button.
+class InputBackKey final : public BackKey {
  public:
-  bool cancelPressedThisFrame() override { return false; }
+  bool cancelPressedThisFrame() override { return input::getButtonDown("Cancel"); }
 };
 // Keeps the values in memory until the renderer supplies real quality levels,
 // so a quality toggle still toggles.
@@ -50,7 +52,7 @@ I& providedOr() {
 RoundPools& roundPools() { return providedOr<RoundPools, NoPools>(); }
 RoundAdverts& roundAdverts() { return providedOr<RoundAdverts, NoAdverts>(); }
 RoundSounds& roundSounds() { return providedOr<RoundSounds, SilentSounds>(); }
-BackKey& backKey() { return providedOr<BackKey, NoBackKey>(); }
+BackKey& backKey() { return providedOr<BackKey, InputBackKey>(); }
 GraphicsQuality& graphicsQuality() { return providedOr<GraphicsQuality, RememberedQuality>(); }
 
 RoundScreens* activeRoundScreens() {

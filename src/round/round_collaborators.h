@@ -2,7 +2,8 @@
 // What the round manager needs from managers of later subsystems: the pools,
 // the adverts, the menu sounds, the back key and the graphics quality. Each is
 // reached through its interface; while no manager provides one, a stand-in
-// that does nothing answers, so a round runs and no later step is skipped.
+// answers (doing nothing; the back key reads the input button "Cancel"), so a
+// round runs and no later step is skipped.
 #include <string>
 
 #include "round/service_slot.h"

@@ -1,5 +1,6 @@
 // Pausing a round: the back key and its unpause window, focus loss, and the
 // stage's Pauser that applies the pause to cameras and time.
+#include "platform/input/input_module.h"
 #include "round/pauser.h"
 #include "round/round_test_support.h"
 
@@ -39,6 +40,28 @@ class PauseTest : public RoundTest {
   FakeCamera* pauseCam = nullptr;
   FakeCamera* guiCam = nullptr;
 };
+
+// With no back-key provider the round reads the input button "Cancel" itself.
+class EscapeKeyPauseTest : public RoundTest {};
+
+TEST_F(EscapeKeyPauseTest, EscapePausesAndResumesARunningRound) {
+  InputModule& input = engine.addModule(std::make_unique<InputModule>(engine));
+  useBareScenes({"splash", "mall"});
+  makeManagers();
+  enterScene("mall");
+  startRound();
+  auto tapEscape = [&] {
+    InputScript tap;
+    tap.events = {ScriptEvent::keyDown(0, Key::Escape), ScriptEvent::keyUp(0.05, Key::Escape)};
+    input.playScript(std::move(tap));
+    frame(4);
+  };
+  tapEscape();
+  EXPECT_TRUE(gm->isPaused);
+  frame(40);  // past the unpause window of the next press
+  tapEscape();
+  EXPECT_FALSE(gm->isPaused);
+}
 
 TEST_F(PauseTest, TheBackKeyIsIgnoredForHalfARealSecondAfterAnUnpause) {
   pressBack();
