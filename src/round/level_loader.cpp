@@ -9,6 +9,8 @@
 #include "platform/core/sequence.h"
 #include "platform/render/text_mesh_component.h"
 #include "platform/storage/settings_store.h"
+#include "platform/text/json_writer.h"
+#include "round/stage_catalogue.h"
 #include "round/text_case.h"
 
 namespace zuvo {
@@ -20,8 +22,14 @@ constexpr float kBarLengthPerProgress = 15;
 std::string sceneToLoad(const SettingsStore& settings, const SceneManager& scenes) {
   const std::string stored = settings.getString("Levelname");
   if (stored.size() <= 1) return "title";
-  if (auto index = scenes.indexOf(stored)) return scenes.registry()[static_cast<size_t>(*index)];
-  log::warn("round", "stored Levelname '" + stored + "' is not a scene of this build; going to the title");
+  // Only a stage of this build: a stored "loading" would load itself for ever,
+  // "splash" or "boot" would run the first-run chain again.
+  if (auto index = scenes.indexOf(stored)) {
+    const std::string& scene = scenes.registry()[static_cast<size_t>(*index)];
+    if (findRoundStage(scene)) return scene;
+  }
+  log::warn("round", "stored Levelname " + JsonObjectWriter::quote(std::string_view(stored).substr(0, 64)) +
+                         " is not a stage of this build; going to the title");
   return "title";
 }
 

@@ -34,10 +34,14 @@ TEST_F(GameOverAnalyticsTest, AWreckAppendsOneLineWithTheFourFields) {
 
   reporter->Analytiikka("mall", 41.5f, "ICE CLEANER", 7);
   reporter->Analytiikka("moon", 3.25f, "MOON \"BUGGY\"", 0);
+  // An edited store may hold any bytes: broken UTF-8 must not break the line.
+  reporter->Analytiikka("mall", 2, "R\xC3\xA4ISY\xFF\xC3", 1);
   EXPECT_EQ(lines(), (std::vector<std::string>{
                          R"({"event": "earlier"})",
                          R"({"event": "gameOver", "level": "mall", "score": 41.5, "car": "ICE CLEANER", "enemiesDown": 7})",
-                         R"({"event": "gameOver", "level": "moon", "score": 3.25, "car": "MOON \"BUGGY\"", "enemiesDown": 0})"}));
+                         R"({"event": "gameOver", "level": "moon", "score": 3.25, "car": "MOON \"BUGGY\"", "enemiesDown": 0})",
+                         "{\"event\": \"gameOver\", \"level\": \"mall\", \"score\": 2, \"car\": \"R\xC3\xA4ISY\\ufffd\\ufffd\", "
+                         "\"enemiesDown\": 1}"}));
 }
 
 TEST_F(GameOverAnalyticsTest, WithoutASinkOrAUsableFolderEventsGoNowhere) {

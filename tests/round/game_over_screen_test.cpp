@@ -85,9 +85,13 @@ TEST_F(GameOverScreen, RestartPressesCountOnlyOnceTheRestartPhaseIsOpen) {
   pressConfirm();
   EXPECT_TRUE(control->clicked);
   EXPECT_TRUE(gm->manualRestart);
+  // The round manager would ignore a second Restart anyway; clear its flag so
+  // only the control's own guard stands between a second press and a restart.
+  gm->manualRestart = false;
   control->gameObject().sendMessage("Click");
   pressConfirm();
   EXPECT_EQ(gm->playCount, 1) << "one restart for every later press";
+  EXPECT_FALSE(gm->manualRestart);
 }
 
 TEST_F(GameOverScreen, ThePlateAndTheBadgeShowWithTheRestartPhaseTheBadgeOnlyForARecord) {

@@ -68,6 +68,7 @@ class SceneFlow : public EngineTest {
   }
   GeneralManager* gm() const { return GeneralManager::Instance.get(); }
   SettingsStore& settings() { return engine.settings(); }
+  std::string scenesFile(const std::string& name) { return scenes_.file(name); }
 
  private:
   TempFolder scenes_{"flow-scenes"};
@@ -120,6 +121,25 @@ TEST_F(SceneFlow, AFreshInstallLeavesTheSplashWithTheFirstRunSettings) {
   }
 }
 
+TEST_F(SceneFlow, ResetAllThenTheSplashGivesTheStateOfAFreshInstall) {
+  bootToTitle();
+  settings().setFloat("MusicVolume", 0.3f);
+  settings().setString("Levelname", "mall");
+  settings().setString("RecordName", "ACE");
+  std::ofstream(scenesFile("reset.json")) << R"({ "objects": [ { "id": 1, "name": "Reset", "components": [ { "type": "ResetAll" } ] } ] })";
+  std::vector<std::string> registry = engine.scenes().registry();
+  registry.push_back("reset");
+  engine.scenes().setRegistry(registry);
+  enter("reset");
+  ASSERT_EQ(framesUntil("splash", 5), 1);
+  ASSERT_NE(framesUntil("title"), -1);
+  EXPECT_FALSE(settings().hasKey("Levelname"));
+  EXPECT_EQ(settings().getFloat("MusicVolume"), 1.0f);
+  EXPECT_EQ(settings().getString("RecordName", "unset"), "");
+  EXPECT_EQ(settings().getInt("StartNumber"), 1) << "counted from a fresh install again";
+  EXPECT_EQ(settings().getInt("FirstBoot"), 1);
+}
+
 TEST_F(SceneFlow, TheBootCounterWrapsAfterNagTimeAndKeepsStoredVolumes) {
   settings().setFloat("MusicVolume", 0.3f);
   std::vector<int> counters;
@@ -128,13 +148,14 @@ TEST_F(SceneFlow, TheBootCounterWrapsAfterNagTimeAndKeepsStoredVolumes) {
   EXPECT_EQ(settings().getFloat("MusicVolume"), 0.3f);
 }
 
-TEST_F(SceneFlow, TheLoadingScreenOnlyGoesToRegisteredScenes) {
+TEST_F(SceneFlow, TheLoadingScreenOnlyGoesToStagesOfThisBuild) {
   struct Case {
     const char* stored;
     const char* scene;
   };
   const Case cases[] = {{nullptr, "title"}, {"", "title"}, {"m", "title"}, {"nowhere", "title"},
-                        {"../mall", "title"}, {"mall", "mall"}, {"MALL", "mall"}};
+                        {"../mall", "title"}, {"loading", "title"}, {"splash", "title"}, {"selectCar", "title"},
+                        {"mall", "mall"}, {"MALL", "mall"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
     if (c.stored) settings().setString("Levelname", c.stored);

@@ -4,12 +4,36 @@
 #include <cstdio>
 
 #include "platform/text/number_text.h"
+#include "platform/text/utf8.h"
 
 namespace zuvo {
 
+namespace {
+// Length of the UTF-8 sequence a lead byte starts (0: not a lead byte).
+size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+}  // namespace
+
 std::string JsonObjectWriter::quote(std::string_view text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // Text from stored settings may be any bytes: a broken sequence becomes
+      // U+FFFD so every line stays valid JSON.
+      const size_t n = sequenceLength(c);
+      if (n > 0 && i + n <= text.size() && utf8::isValid(text.substr(i, n))) {
+        out.append(text.substr(i, n));
+        i += n - 1;
+      } else {
+        out += "\\ufffd";
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
