@@ -83,7 +83,7 @@ class Gatherer {
     in_.registry.cameras.collect(in_.engine, cameraList_);
     const Camera* main = Camera::main();
     for (const Camera* c : cameraList_) {
-      if (c == main && !c->orthographic()) frame_.shadowCamera = static_cast<int>(frame_.cameras.size());
+      if (c == main) frame_.shadowCamera = static_cast<int>(frame_.cameras.size());
       frame_.cameras.push_back(c->description());
     }
     mainPosition_ = main ? main->transform().position() : Vec3{};

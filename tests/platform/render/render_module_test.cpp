@@ -240,6 +240,15 @@ TEST_F(RenderSceneTest, TheSceneSettingsSetTheLookAndTheLightComponentTheSun) {
   EXPECT_EQ(f.items.size(), 4u);  // ground, two boxes, the label
 }
 
+TEST_F(RenderSceneTest, AnOrthographicMainCameraGetsTheShadowsToo) {
+  load("render_pixels");
+  Camera* main = Camera::main();
+  ASSERT_NE(main, nullptr);
+  main->projection = CameraProjection::Orthographic;  // the stages' classic camera
+  frame();
+  EXPECT_EQ(render->lastFrame().shadowCamera, 0);
+}
+
 TEST_F(RenderSceneTest, QualityStaysAcrossLoadsAndTheLookResets) {
   load("render_pixels");
   graphics::setQualityLevel(0);
