@@ -39,6 +39,8 @@ class CarAINavmesh : public Component {
 
   void TracePlayer();
   void Kill(float delay);
+  // Marks the crash at once; for code only, as a message name has one
+  // handler and "Kill" is the one with the delay.
   void Kill() { bump = true; }
   void Bump();
 

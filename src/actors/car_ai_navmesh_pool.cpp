@@ -125,7 +125,11 @@ void CarAINavmeshPool::Remove() {
   parkForGood();
 }
 
-void CarAINavmeshPool::Kill(float delay) { invoke("DoKill", delay); }
+// A "Kill" for a car that is wrecked, or that came straight back from a wreck
+// this frame, belongs to that crash: it is not scheduled.
+void CarAINavmeshPool::Kill(float delay) {
+  if (canWreck()) invoke("DoKill", delay);
+}
 
 void CarAINavmeshPool::DoKill() {
   if (!canWreck()) return;

@@ -47,14 +47,18 @@ void WreckRing::advance() {
   laskuri = count > 0 ? (laskuri + 1) % count : 0;
 }
 
-void WreckRing::Uusi(Vec3 position, Quat rotation, Vec3 velocity) {
-  if (hylyt.empty()) return;
+GameObject* WreckRing::nextLiveCopy() {
   if (laskuri < 0 || laskuri >= static_cast<int>(hylyt.size())) laskuri = 0;
-  GameObject* copy = hylyt[static_cast<size_t>(laskuri)].get();
-  if (!copy) {
+  for (size_t tried = 0; tried < hylyt.size(); ++tried) {
+    if (GameObject* copy = hylyt[static_cast<size_t>(laskuri)].get()) return copy;
     advance();
-    return;
   }
+  return nullptr;
+}
+
+void WreckRing::Uusi(Vec3 position, Quat rotation, Vec3 velocity) {
+  GameObject* copy = nextLiveCopy();
+  if (!copy) return;
   copy->setActive(false);
   copy->transform().setPositionAndRotation(position, rotation);
   copy->setActive(true);

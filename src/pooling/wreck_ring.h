@@ -28,12 +28,16 @@ class WreckRing : public Component {
   int laskuri = 0;                        // the copy the next wreck takes
 
   void Start() override;
-  // Shows a wreck at the pose, moving at `velocity`. Copies that are gone
-  // (or a ring without a wreck body) are skipped.
+  // Shows a wreck at the pose, moving at `velocity`, with the next copy that
+  // still exists; laskuri ends one past it. With no copy left (or no wreck
+  // body) nothing is shown.
   void Uusi(Vec3 position, Quat rotation, Vec3 velocity);
 
  private:
   void advance();
+  // The copy at laskuri, or the first live one after it within one turn of
+  // the ring (laskuri moved to it); null when every copy is gone.
+  GameObject* nextLiveCopy();
 };
 
 class Hylyt : public WreckRing {

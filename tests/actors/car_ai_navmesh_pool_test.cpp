@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/pursuit_test_support.h"
+#include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/render/renderer_component.h"
@@ -153,15 +154,141 @@ TEST_F(PursuitTest, APendingKillIsDroppedWhenTheCarWrecksFirst) {
   EXPECT_FALSE(car->bump) << "the respawned car is left alone";
 }
 
-TEST_F(PursuitTest, WithoutARingTheCarWrecksAndSaysSo) {
+// The gun keeps firing at a locked target: its "Kill" after a wreck is the
+// same crash, whether the car came straight back or waits above a blocked
+// spot that clears within the delay.
+class KillAfterAWreck : public PursuitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KillAfterAWreck, ScoresOnce) {
+  const bool blockedSpot = GetParam();
+  bakeFloor();
+  ring();
+  CarAINavmeshPool* car = policeCar({-10, 0, 0});
+  frame(20);
+  GameObject* blocker = blockedSpot ? wall({-7.5f, 0.5f, 0}, {1, 1, 1}, "Blocker") : nullptr;
+  car->Bump();
+  ASSERT_EQ(car->bump, blockedSpot);
+  car->gameObject().sendMessage("Kill", 0.15f);
+  if (blocker) engine.destroy(blocker);
+  seconds(0.5f);
+  EXPECT_EQ(gm->score, 1);
+  EXPECT_FALSE(car->bump) << "back at its spot and left alone";
+  EXPECT_LT(flat(car->transform().position(), {-10, 0, 0}), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClearOrBlockedSpot, KillAfterAWreck, ::testing::Bool());
+
+TEST_F(PursuitTest, ThrownWreckVelocityIsNeitherBrokenByAPauseNorASpikeAfterARespawn) {
+  bakeFloor();
+  Hylyt* wrecks = ring();
+  target({0, 0, 40});
+  CarAINavmeshPool* car = policeCar({0, 0, -30});
+  seconds(2);
+  const Vec3 driving = car->velocity;
+  ASSERT_GT(driving.magnitude(), 5) << "the estimate follows the drive";
+  Time::setTimeScale(0);
+  frame();
+  EXPECT_EQ(car->velocity, driving) << "a paused frame keeps the last estimate";
+  Time::setTimeScale(1);
+  car->Bump();
+  EXPECT_EQ(wrecks->hylyt[0]->getComponent<Rigidbody>()->velocity(), driving);
+  ASSERT_FALSE(car->bump);
+  frame();
+  car->Bump();  // the next wreck, one frame after coming back from far away
+  EXPECT_LT(wrecks->hylyt[1]->getComponent<Rigidbody>()->velocity().magnitude(), 1);
+}
+
+TEST_F(PursuitTest, WithoutATargetTheDestinationStays) {
+  bakeFloor();
+  GameObject* t = target({20, 0, 20});
+  CarAINavmeshPool* car = policeCar({-20, 0, -20});
+  seconds(1);
+  NavMeshAgent* agent = car->navMeshComponent.get();
+  ASSERT_TRUE(agent->destination().has_value());
+  const Vec3 last = *agent->destination();
+  engine.destroy(t);
+  seconds(1);
+  ASSERT_TRUE(agent->destination().has_value());
+  EXPECT_EQ(*agent->destination(), last);
+}
+
+struct MissingRingCase {
+  const char* templateName;
+  bool policeRingPresent;  // a plain police ring does not serve armoured cars
+};
+
+class MissingRing : public PursuitTest, public ::testing::WithParamInterface<MissingRingCase> {};
+
+TEST_P(MissingRing, TheCarWrecksAndSaysSo) {
+  const MissingRingCase m = GetParam();
   LogCapture log;
   bakeFloor();
-  CarAINavmeshPool* car = policeCar({0, 0, 0});
+  Hylyt* police = m.policeRingPresent ? ring() : nullptr;
+  CarAINavmeshPool* car = policeCar({0, 0, 0}, 0, true, m.templateName);
   frame(10);
   EXPECT_TRUE(log.contains("error, pool not found"));
   car->Bump();
   EXPECT_EQ(gm->score, 1);
   EXPECT_FALSE(car->bump);
+  if (police) {
+    EXPECT_EQ(police->laskuri, 0) << "no wreck from the wrong ring";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PoliceOrSwat, MissingRing,
+                         ::testing::Values(MissingRingCase{"police_car", false}, MissingRingCase{"police_swat", true}));
+
+// What a pursuer drives into, through real contacts: a heavy vehicle shrugs
+// off the player, "Breakable" props and layer 12, not a building; an
+// ordinary police car wrecks on a prop.
+struct ContactCase {
+  const char* templateName;
+  const char* tag;
+  int layer;
+  bool wrecks;
+};
+
+class DrivesInto : public PursuitTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(DrivesInto, WrecksOnlyOnWhatCounts) {
+  const ContactCase k = GetParam();
+  bakeFloor();
+  ring();
+  target({0, 0, 30});
+  CarAINavmeshPool* car = policeCar({0, 0, -20}, 0, true, k.templateName);
+  GameObject* obstacle = wall({0, 1.5f, 0}, {14, 3, 1}, "Obstacle");
+  if (*k.tag) obstacle->setTag(k.tag);
+  obstacle->setLayer(k.layer);
+  const bool wrecked = runUntil([&] { return gm->score > 0; }, 6);
+  EXPECT_EQ(wrecked, k.wrecks);
+  if (!k.wrecks) {
+    EXPECT_GT(car->transform().position().z, -6) << "it reached the obstacle";
+    EXPECT_FALSE(car->bump);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeavyOrNot, DrivesInto,
+                         ::testing::Values(ContactCase{"police_heavy", "Player", 0, false},
+                                           ContactCase{"police_heavy", "Breakable", 0, false},
+                                           ContactCase{"police_heavy", "", 12, false},
+                                           ContactCase{"police_heavy", "", 0, true},
+                                           ContactCase{"police_car", "Breakable", 0, true}));
+
+TEST_F(PursuitTest, TwoWreckedPlacedCarsLowerTheEnemyCountForGood) {
+  bakeFloor();
+  ring();
+  CarAINavmeshPool* a = policeCar({-10, 0, 0});
+  CarAINavmeshPool* b = policeCar({10, 0, 0});
+  frame(20);
+  ASSERT_EQ(gm->currentEnemies, 2);
+  a->Bump();
+  frame();
+  b->Bump();
+  EXPECT_EQ(gm->currentEnemies, 0);
+  seconds(2);
+  EXPECT_FALSE(a->bump);
+  EXPECT_FALSE(b->bump);
+  EXPECT_EQ(gm->currentEnemies, 0) << "coming back does not count again";
 }
 
 }  // namespace

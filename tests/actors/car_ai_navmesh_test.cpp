@@ -53,7 +53,7 @@ TEST_F(PursuitTest, KillMarksACrashThatTheNextFrameCompletes) {
   seconds(0.1f);
   EXPECT_FALSE(car->activeSelf());
   EXPECT_EQ(gm->score, 1);
-  car->sendMessage("Bump");  // nothing pending on an inactive car
+  car->getComponent<CarAINavmesh>()->Bump();  // the crash is done: nothing pending
   EXPECT_EQ(gm->score, 1);
 }
 

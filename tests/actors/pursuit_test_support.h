@@ -80,9 +80,9 @@ class PursuitTest : public RoundTest {
     car->setActive(true);
     return car;
   }
-  // A placed police car that sets off after 0.1 s.
-  CarAINavmeshPool* policeCar(Vec3 at, float yaw = 0, bool respawn = true) {
-    GameObject* car = spawn("police_car", at, yaw, [respawn](GameObject& c) {
+  // A placed police car (or another pursuer template) that sets off after 0.1 s.
+  CarAINavmeshPool* policeCar(Vec3 at, float yaw = 0, bool respawn = true, const std::string& templateName = "police_car") {
+    GameObject* car = spawn(templateName, at, yaw, [respawn](GameObject& c) {
       CarAINavmeshPool* ai = c.getComponent<CarAINavmeshPool>();
       ai->minWait = ai->maxWait = 0.1f;
       ai->respawn = respawn;

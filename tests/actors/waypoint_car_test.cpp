@@ -7,6 +7,7 @@
 #include "actors/car_ai_navmesh_pool_waypoints.h"
 #include "actors/pursuit_test_support.h"
 #include "platform/core/engine.h"
+#include "round/general_manager.h"
 
 namespace zuvo::test {
 namespace {
@@ -86,6 +87,36 @@ TEST_F(WaypointCar, WithoutWaypointsItChasesThePlayer) {
   GameObject* t = target({20, 0, 20});
   auto* car = loopCar({-20, 0, -20}, {});
   EXPECT_TRUE(runUntil([&] { return flat(car->transform().position(), t->transform().position()) < 3; }, 10));
+}
+
+TEST_F(WaypointCar, RollsToAStandstillNotBelowItAtTheRoundsEnd) {
+  bakeFloor();
+  auto* car = loopCar({0, 0, 0}, {{20, 0, 0}});
+  seconds(1);
+  NavMeshAgent* agent = car->navMeshComponent.get();
+  agent->setSpeed(0.05f);  // less than one frame's slowing
+  endRoundAt(5);
+  frame(2);
+  EXPECT_EQ(agent->speed(), 0);
+}
+
+TEST_F(WaypointCar, WithoutARoundManagerEveryKindStillWrecks) {
+  bakeFloor();
+  ring();
+  auto* loop = loopCar({0, 0, 0}, {{20, 0, 0}});
+  CarAINavmeshPool* placed = policeCar({-20, 0, 0});
+  GameObject* single = spawn("police_pool", {20, 0, -20}, 0, [](GameObject&) {});
+  frame(10);
+  engine.destroy(&gm->gameObject());
+  frame();
+  ASSERT_EQ(GeneralManager::Instance.get(), nullptr);
+  loop->Bump();
+  placed->Bump();
+  single->sendMessage("Kill", 0.05f);
+  seconds(0.5f);
+  EXPECT_FALSE(loop->bump) << "back at its spot";
+  EXPECT_FALSE(placed->bump);
+  EXPECT_FALSE(single->activeSelf()) << "crashed";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(PursuitTest, TheNinthWreckMovesTheFirstCopy) {
   EXPECT_GT(r->hylyt[0]->getComponent<Rigidbody>()->velocity().z, 2) << "thrown with the car's velocity";
 }
 
-TEST_F(PursuitTest, ARingWithoutAWreckBodyOrWithALostCopyShowsNothing) {
+TEST_F(PursuitTest, ARingWithoutAWreckBodyShowsNothing) {
   LogCapture log;
   GameObject* o = engine.createObject("EmptyRing");
   Hylyt* empty = o->addComponent<Hylyt>();
@@ -34,15 +34,27 @@ TEST_F(PursuitTest, ARingWithoutAWreckBodyOrWithALostCopyShowsNothing) {
   EXPECT_TRUE(log.contains("no wreck body"));
   empty->Uusi({0, 0, 0}, Quat::identity(), {});
   EXPECT_TRUE(empty->hylyt.empty());
+}
 
-  Hylyt* r = ring(2);
+TEST_F(PursuitTest, ALostCopyIsPassedOverForTheNextOneLeft) {
+  bakeFloor();
+  Hylyt* r = ring(3);
   frame();
   engine.destroy(r->hylyt[0].get());
+  engine.destroy(r->hylyt[1].get());
   frame();
-  r->Uusi({0, 0, 0}, Quat::identity(), {});  // skips the lost copy
-  EXPECT_EQ(r->laskuri, 1);
-  r->Uusi({3, 0, 0}, Quat::identity(), {});
-  EXPECT_LT(flat(r->hylyt[1]->transform().position(), {3, 0, 0}), 0.01f);
+  r->Uusi({3, 1, 0}, Quat::identity(), {});
+  EXPECT_LT(flat(r->hylyt[2]->transform().position(), {3, 0, 0}), 0.01f) << "shown with the next copy that exists";
+  EXPECT_TRUE(r->rajahdykset[2]->isPlaying());
+  EXPECT_EQ(r->laskuri, 0) << "one past the copy used";
+  r->Uusi({9, 1, 0}, Quat::identity(), {});
+  EXPECT_LT(flat(r->hylyt[2]->transform().position(), {9, 0, 0}), 0.01f) << "round the ring to the one left";
+  EXPECT_EQ(r->laskuri, 0);
+
+  engine.destroy(r->hylyt[2].get());
+  frame();
+  r->Uusi({0, 1, 0}, Quat::identity(), {});  // none left: nothing shown
+  EXPECT_EQ(r->laskuri, 0);
 }
 
 }  // namespace

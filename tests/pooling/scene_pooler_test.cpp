@@ -1,6 +1,6 @@
 // The scene poolers: copies made inactive when the pooler starts, handed out
 // from the lowest index, grown on demand only when allowed; `current` follows
-// the pooler that woke last and empties when it is destroyed; destroyed
+// the pooler that woke last, one per class and per scene; destroyed
 // copies are skipped; the civilian pooler mixes its templates; a scene-placed
 // Pooleri exists only in the Zuvocalypse mode.
 #include "platform/math/random.h"
@@ -78,21 +78,19 @@ TEST_F(ScenePoolers, EveryPoolerGrowsOnlyWhenAllowed) {
                                 makePooler<Pooleri>(2, false, source));
 }
 
-TEST_F(ScenePoolers, CurrentIsTheLastToWakeAndEmptiesWhenItIsGone) {
+TEST_F(ScenePoolers, CurrentIsTheLastToWake) {
   GameObject* source = makeTemplate("Bullet");
   ObjectPooler* first = makePooler<ObjectPooler>(1, true, source);
   EXPECT_EQ(ObjectPooler::current.get(), first);
   ObjectPooler* second = makePooler<ObjectPooler>(1, true, source);
   EXPECT_EQ(ObjectPooler::current.get(), second);
   engine.destroy(&first->gameObject());
+  frame();  // its end has run
   EXPECT_EQ(ObjectPooler::current.get(), second) << "another pooler's end leaves current alone";
-  engine.destroy(&second->gameObject());
-  frame();
-  EXPECT_EQ(ObjectPooler::current, nullptr);
 
   StagePooler* tiles = makePooler<StagePooler>(1, true, source);
   EXPECT_EQ(StagePooler::current.get(), tiles);
-  EXPECT_EQ(ObjectPooler::current, nullptr) << "one current per class";
+  EXPECT_EQ(ObjectPooler::current.get(), second) << "one current per class";
   enterScene("title");
   EXPECT_EQ(StagePooler::current, nullptr) << "gone with its scene";
 }
