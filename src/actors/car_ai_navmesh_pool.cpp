@@ -18,7 +18,6 @@ constexpr float kHideHeight = 50.0f;
 constexpr float kHomeSlowStep = 0.5f;
 constexpr float kHomeSlowFloor = 2.0f;
 constexpr float kHomeCrawl = 1.0f;
-constexpr float kSetOffMin = 0.1f, kSetOffMax = 1.1f;
 }  // namespace
 
 void CarAINavmeshPool::describe(TypeBuilder<CarAINavmeshPool>& b) {
@@ -160,7 +159,7 @@ void CarAINavmeshPool::respawnNow() {
   teleport(startSpot, startRot);
   showRenderers(true);
   reviveAtStart();
-  invoke("DoRespawn", gameRandom().Range(kSetOffMin, kSetOffMax));
+  invoke("DoRespawn", setOffWait());
 }
 
 void CarAINavmeshPool::showRenderers(bool visible) {

@@ -16,7 +16,6 @@ namespace {
 constexpr float kWaitHeight = 10.0f;
 constexpr float kRecheckSeconds = 0.7f;
 constexpr float kRollOutPerSecond = 10.0f;
-constexpr float kSetOffMin = 0.1f, kSetOffMax = 1.1f;
 }  // namespace
 
 void CarAINavmeshPoolWaypoints::describe(TypeBuilder<CarAINavmeshPoolWaypoints>& b) {
@@ -140,7 +139,7 @@ void CarAINavmeshPoolWaypoints::respawnNow() {
   currentWaypoint = 0;
   teleport(startSpot, startRot);
   reviveAtStart();
-  startCoroutine(SetOff(Ref<CarAINavmeshPoolWaypoints>(this), gameRandom().Range(kSetOffMin, kSetOffMax)));
+  startCoroutine(SetOff(Ref<CarAINavmeshPoolWaypoints>(this), setOffWait()));
 }
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include "actors/pursuit_rules.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/math/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -107,5 +108,7 @@ bool PursuerCar::roundOver() {
   GeneralManager* gm = GeneralManager::Instance.get();
   return gm && gm->gameOver;
 }
+
+float PursuerCar::setOffWait() { return gameRandom().Range(0.1f, 1.1f); }
 
 }  // namespace zuvo

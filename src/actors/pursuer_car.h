@@ -33,6 +33,8 @@ class PursuerCar : public Component {
   void Update() override;
 
  protected:
+  // The random pause, 0.1 to 1.1 s, before a respawned car drives off.
+  static float setOffWait();
   // Moves the car (and restarts the velocity estimate there).
   void teleport(Vec3 position);
   void teleport(Vec3 position, Quat rotation);
