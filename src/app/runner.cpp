@@ -81,8 +81,8 @@ class RestartTapper {
 };
 
 // Removes the round listener and the analytics sink on every way out of a run.
-struct RoundListenerScope {
-  ~RoundListenerScope() {
+struct RunHooksScope {
+  ~RunHooksScope() {
     setRoundEndListener({});
     os::installAnalytics(nullptr);
   }
@@ -153,7 +153,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
   }
   registerGameComponents();
   seedRandom(options.seed);
-  RoundListenerScope listening;
+  RunHooksScope hooks;
   if (!dataDir.empty()) os::installAnalytics(std::make_unique<os::FileAnalytics>(dataDir));
   // Headless and screenshot runs never start a browser; they record the request.
   os::setRecordOnly(options.headless || options.screenshot.has_value());

@@ -1,7 +1,7 @@
 #include "csv/lokalisaattori.h"
 
 #include "csv/localization_manager.h"
-#include "csv/upper_case.h"
+#include "platform/text/upper_case.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/text/utf8.h"

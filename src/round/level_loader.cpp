@@ -10,8 +10,8 @@
 #include "platform/render/text_mesh_component.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
+#include "platform/text/upper_case.h"
 #include "round/stage_catalogue.h"
-#include "round/text_case.h"
 
 namespace zuvo {
 
@@ -43,7 +43,7 @@ void LevelLoader::Awake() {
   nextLevel = sceneToLoad(engine.settings(), engine.scenes());
   currentHighscoreId = nextLevel + "_time";
   currentFastestlapId = nextLevel + "_lap";
-  if (TextMesh* label = levelname.get()) label->text = upperCase(nextLevel);
+  if (TextMesh* label = levelname.get()) label->text = toUpperText(nextLevel);
   if (!progressbar) log::warn("round", gameObject().name() + ": LevelLoader has no progressbar");
   setBarLength(1);
 }

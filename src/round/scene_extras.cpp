@@ -3,14 +3,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/text_mesh_component.h"
+#include "platform/text/upper_case.h"
 #include "round/my_scene_loader.h"
-#include "round/text_case.h"
 
 namespace zuvo {
 
 void LevelName::Start() {
   tm = getComponent<TextMesh>();
-  levelname = upperCase(MySceneLoader::loadedLevelName());
+  levelname = toUpperText(MySceneLoader::loadedLevelName());
   if (TextMesh* text = tm.get()) {
     text->text = levelname;
   } else {

@@ -9,7 +9,7 @@
 #include "csv/csv_reader.h"
 #include "csv/kieli.h"
 #include "csv/lokalisaattori.h"
-#include "csv/upper_case.h"
+#include "platform/text/upper_case.h"
 #include "game_registry.h"
 #include "platform/core/core_test_support.h"
 #include "platform/core/scene_loader.h"

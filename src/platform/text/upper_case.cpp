@@ -1,4 +1,4 @@
-#include "csv/upper_case.h"
+#include "platform/text/upper_case.h"
 
 #include <optional>
 
