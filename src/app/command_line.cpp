@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/text/number_text.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 #include "vehicles/vehicle_templates.h"
 
 namespace zuvo {

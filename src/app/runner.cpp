@@ -27,7 +27,7 @@
 #include "platform/tween/tween_module.h"
 #include "round/general_manager.h"
 #include "round/round_report.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 #include "vehicles/vehicle_templates.h"
 
 namespace zuvo {

@@ -2,7 +2,7 @@
 
 #include "cameras/camera_mode.h"
 #include "platform/core/game_object.h"
-#include "cameras/localized_text.h"
+#include "common/localized_text.h"
 #include "cameras/third_person_mode.h"
 #include "platform/render/text_mesh_component.h"
 #include "round/general_manager.h"

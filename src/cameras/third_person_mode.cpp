@@ -6,7 +6,7 @@
 #include "platform/render/camera_component.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 
 namespace zuvo {
 

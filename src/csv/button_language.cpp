@@ -4,8 +4,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
-#include "round/my_scene_loader.h"
-#include "round/round_collaborators.h"
+#include "common/my_scene_loader.h"
+#include "common/round_collaborators.h"
 
 namespace zuvo {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cameras/localized_text.h"
+#include "common/localized_text.h"
 #include "csv/csv_reader.h"
 #include "platform/core/component.h"
 

@@ -2,7 +2,7 @@
 // Lets a display (round clock, best times) write into the 3D text mesh on its
 // own object: the display looks for a TextLabel, this forwards to TextMesh.
 #include "platform/core/component.h"
-#include "progress/text_label.h"
+#include "common/text_label.h"
 
 namespace zuvo {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "input/direct_control_stages.h"
+#include "common/direct_control_stages.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_api.h"
 #include "platform/math/mathf.h"
 #include "round/general_manager.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

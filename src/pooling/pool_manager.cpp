@@ -5,8 +5,8 @@
 #include "platform/core/my_debug.h"
 #include "platform/core/scene_manager.h"
 #include "round/general_manager.h"
-#include "round/service_slot.h"
-#include "round/stage_catalogue.h"
+#include "common/service_slot.h"
+#include "common/stage_catalogue.h"
 
 namespace zuvo {
 

@@ -16,7 +16,7 @@
 
 #include "platform/core/component.h"
 #include "pooling/copy_pool.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 
 namespace zuvo {
 

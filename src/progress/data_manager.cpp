@@ -7,8 +7,8 @@
 #include "platform/storage/settings_store.h"
 #include "progress/credit_math.h"
 #include "progress/stored_time.h"
-#include "round/stage_catalogue.h"
-#include "round/vehicle_catalogue.h"
+#include "common/stage_catalogue.h"
+#include "common/vehicle_catalogue.h"
 
 namespace zuvo {
 

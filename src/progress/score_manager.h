@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 
 namespace zuvo {
 

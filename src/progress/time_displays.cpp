@@ -4,9 +4,9 @@
 #include "platform/storage/settings_store.h"
 #include "progress/my_utils.h"
 #include "progress/stored_time.h"
-#include "progress/text_label.h"
+#include "common/text_label.h"
 #include "round/general_manager.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

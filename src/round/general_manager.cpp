@@ -12,10 +12,10 @@
 #include "platform/storage/settings_store.h"
 #include "progress/credit_math.h"
 #include "progress/my_utils.h"
-#include "round/my_scene_loader.h"
-#include "round/round_collaborators.h"
-#include "round/stage_catalogue.h"
-#include "round/vehicle_catalogue.h"
+#include "common/my_scene_loader.h"
+#include "common/round_collaborators.h"
+#include "common/stage_catalogue.h"
+#include "common/vehicle_catalogue.h"
 
 namespace zuvo {
 

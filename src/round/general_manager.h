@@ -12,7 +12,7 @@
 
 #include "platform/core/component.h"
 #include "platform/math/vector.h"
-#include "round/car_info.h"
+#include "common/car_info.h"
 #include "round/credit_bonus.h"
 
 namespace zuvo {

@@ -4,9 +4,9 @@
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/stage_catalogue.h"
-#include "round/vehicle_catalogue.h"
-#include "social/service_ids.h"
+#include "common/stage_catalogue.h"
+#include "common/vehicle_catalogue.h"
+#include "common/service_ids.h"
 
 namespace zuvo {
 

@@ -14,12 +14,12 @@
 #include "progress/score_manager.h"
 #include "progress/stored_time.h"
 #include "round/general_manager.h"
-#include "round/my_scene_loader.h"
-#include "round/round_collaborators.h"
+#include "common/my_scene_loader.h"
+#include "common/round_collaborators.h"
 #include "round/round_report.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 #include "social/game_services.h"
-#include "social/service_ids.h"
+#include "common/service_ids.h"
 
 namespace zuvo {
 

@@ -11,7 +11,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
 #include "platform/text/upper_case.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 
 namespace zuvo {
 

@@ -1,7 +1,7 @@
 #include "round/pause_buttons.h"
 
 #include "round/general_manager.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 
 namespace zuvo {
 

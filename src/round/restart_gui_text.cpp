@@ -1,6 +1,6 @@
 #include "round/restart_gui_text.h"
 
-#include "cameras/localized_text.h"
+#include "common/localized_text.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/render/text_mesh_component.h"

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
 #include "progress/data_manager.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

@@ -4,7 +4,7 @@
 // deletes every stored setting and starts over from the splash; the managers
 // in memory keep their state, so a later save writes their progress back.
 #include "platform/core/component.h"
-#include "round/service_slot.h"
+#include "common/service_slot.h"
 
 namespace zuvo {
 

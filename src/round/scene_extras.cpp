@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/render/text_mesh_component.h"
 #include "platform/text/upper_case.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/engine.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

@@ -1,7 +1,7 @@
 #include "round/scene_timers.h"
 
 #include "platform/core/clock.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

@@ -4,7 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 
 namespace zuvo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "round/service_slot.h"
+#include "common/service_slot.h"
 
 namespace zuvo {
 

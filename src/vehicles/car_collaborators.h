@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/core/component.h"
-#include "round/service_slot.h"
+#include "common/service_slot.h"
 
 namespace zuvo {
 

@@ -16,7 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 #include "vehicles/car_break_up.h"
 #include "vehicles/car_collaborators.h"
 #include "vehicles/car_contact_rules.h"

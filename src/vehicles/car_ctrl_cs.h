@@ -23,7 +23,7 @@
 
 #include "platform/core/component.h"
 #include "platform/math/vector.h"
-#include "round/car_type.h"
+#include "common/car_type.h"
 #include "vehicles/car_skid_hooks.h"
 
 namespace zuvo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "round/car_type.h"
+#include "common/car_type.h"
 
 namespace zuvo {
 

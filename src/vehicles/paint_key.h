@@ -6,7 +6,7 @@
 // read and write the same key through this one helper.
 #include <string>
 
-#include "round/car_type.h"
+#include "common/car_type.h"
 
 namespace zuvo {
 

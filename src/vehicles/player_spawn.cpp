@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 #include "vehicles/push_cs.h"
 #include "vehicles/speeding_value.h"
 #include "vehicles/vehicle_templates.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 namespace zuvo {
 

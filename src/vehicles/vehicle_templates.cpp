@@ -7,7 +7,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
-#include "round/vehicle_catalogue.h"
+#include "common/vehicle_catalogue.h"
 
 namespace zuvo {
 

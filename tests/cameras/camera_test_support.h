@@ -8,7 +8,7 @@
 
 #include "platform/render/camera_component.h"
 #include "platform/render/render_module.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 #include "round/round_test_support.h"
 
 namespace zuvo::test {

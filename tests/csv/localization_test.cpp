@@ -1,7 +1,7 @@
 // The manager's lookups and the self-translating scene texts.
 #include <gtest/gtest.h>
 
-#include "cameras/localized_text.h"
+#include "common/localized_text.h"
 #include "csv/lokalisaattori.h"
 #include "localization_test_support.h"
 

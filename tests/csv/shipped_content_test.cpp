@@ -17,7 +17,7 @@
 #include "platform/io/text_resources.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/text_mesh_component.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 
 namespace zuvo::test {
 namespace {

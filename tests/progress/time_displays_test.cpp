@@ -1,5 +1,5 @@
 // The running time, the game-over time and the best-time line.
-#include "progress/text_label.h"
+#include "common/text_label.h"
 #include "progress/time_displays.h"
 #include "round/round_test_support.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "round/round_test_support.h"
-#include "round/stage_catalogue.h"
-#include "round/vehicle_catalogue.h"
+#include "common/stage_catalogue.h"
+#include "common/vehicle_catalogue.h"
 
 namespace zuvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // The restart phase after a game over, restarts with their interstitial
 // break, and reloads that must not carry the last round's game over along.
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 #include "round/round_test_support.h"
 
 namespace zuvo::test {

@@ -2,7 +2,7 @@
 // state, the round clock and the counters.
 #include "platform/physics/gravity.h"
 #include "round/round_test_support.h"
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 
 namespace zuvo::test {
 namespace {

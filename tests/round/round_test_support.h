@@ -16,7 +16,7 @@
 #include "progress/data_manager.h"
 #include "progress/score_manager.h"
 #include "round/general_manager.h"
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 #include "social/game_services.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include "driving_test_support.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "round/vehicle_catalogue.h"
+#include "common/vehicle_catalogue.h"
 #include "vehicles/paint_key.h"
 
 namespace zuvo::test {

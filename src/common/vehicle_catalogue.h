@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "round/car_type.h"
+#include "common/car_type.h"
 
 namespace zuvo {
 

@@ -1,4 +1,4 @@
-#include "round/my_scene_loader.h"
+#include "common/my_scene_loader.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"

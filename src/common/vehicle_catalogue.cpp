@@ -1,4 +1,4 @@
-#include "round/vehicle_catalogue.h"
+#include "common/vehicle_catalogue.h"
 
 namespace zuvo {
 

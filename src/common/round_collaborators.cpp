@@ -1,4 +1,4 @@
-#include "round/round_collaborators.h"
+#include "common/round_collaborators.h"
 
 #include "platform/core/engine.h"
 #include "platform/input/input_api.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "round/service_slot.h"
+#include "common/service_slot.h"
 
 namespace zuvo {
 

@@ -6,7 +6,7 @@
 // round runs and no later step is skipped.
 #include <string>
 
-#include "round/service_slot.h"
+#include "common/service_slot.h"
 
 namespace zuvo {
 

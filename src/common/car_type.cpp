@@ -1,4 +1,4 @@
-#include "round/car_type.h"
+#include "common/car_type.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "round/stage_catalogue.h"
+#include "common/stage_catalogue.h"
 
-#include "social/service_ids.h"
+#include "common/service_ids.h"
 
 namespace zuvo {
 

@@ -1,4 +1,4 @@
-#include "input/direct_control_stages.h"
+#include "common/direct_control_stages.h"
 
 #include <array>
 
