@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
 #include "platform/storage/settings_store.h"
+#include "common/setting_keys.h"
 
 namespace zuvo::pursuit {
 
@@ -22,9 +23,9 @@ bool startSpotOpen(Vec3 spot) {
 
 float storedPursuerSpeed() {
   SettingsStore& settings = Engine::current().settings();
-  if (!settings.hasKey("ESpeed")) settings.setFloat("ESpeed", kDefaultPursuerSpeed);
-  const float speed = settings.typeOf("ESpeed") == SettingType::Int ? static_cast<float>(settings.getInt("ESpeed"))
-                                                                     : settings.getFloat("ESpeed", -1.0f);
+  if (!settings.hasKey(keys::kESpeed)) settings.setFloat(keys::kESpeed, kDefaultPursuerSpeed);
+  const float speed = settings.typeOf(keys::kESpeed) == SettingType::Int ? static_cast<float>(settings.getInt(keys::kESpeed))
+                                                                     : settings.getFloat(keys::kESpeed, -1.0f);
   if (!(speed >= 0.0f) || !std::isfinite(speed)) {
     log::warn("actors", "stored ESpeed is not a usable speed; pursuers drive at " + std::to_string(kDefaultPursuerSpeed));
     return kDefaultPursuerSpeed;
@@ -34,7 +35,7 @@ float storedPursuerSpeed() {
 
 void noteOfficerDown() {
   SettingsStore& settings = Engine::current().settings();
-  if (!settings.hasKey("OfficerDown")) settings.setInt("OfficerDown", 1);
+  if (!settings.hasKey(keys::kOfficerDown)) settings.setInt(keys::kOfficerDown, 1);
 }
 
 }  // namespace zuvo::pursuit

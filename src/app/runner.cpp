@@ -29,6 +29,7 @@
 #include "round/round_report.h"
 #include "common/stage_catalogue.h"
 #include "vehicles/vehicle_templates.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -91,7 +92,7 @@ struct RunHooksScope {
 // What the stage and vehicle screens leave behind for the round: the stored
 // stage key, and the chosen vehicle in the round manager and the stored settings.
 bool chooseAsTheMenusWould(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle) {
-  engine.settings().setString("Levelname", stage);
+  engine.settings().setString(keys::kLevelname, stage);
   GeneralManager* gm = GeneralManager::Instance.get();
   return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
 }

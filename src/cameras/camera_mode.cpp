@@ -2,21 +2,22 @@
 
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
 bool chaseCameraOn() {
   Engine* engine = Engine::currentOrNull();
-  return engine && engine->settings().hasKey("ThirdPersonMode");
+  return engine && engine->settings().hasKey(keys::kThirdPersonMode);
 }
 
 void storeChaseCamera(bool on) {
   SettingsStore& s = Engine::current().settings();
   if (on) {
-    s.setInt("ThirdPersonMode", 0);
-    if (!s.hasKey("ThirdPersonModeActivated")) s.setInt("ThirdPersonModeActivated", 1);
+    s.setInt(keys::kThirdPersonMode, 0);
+    if (!s.hasKey(keys::kThirdPersonModeActivated)) s.setInt(keys::kThirdPersonModeActivated, 1);
   } else {
-    s.deleteKey("ThirdPersonMode");
+    s.deleteKey(keys::kThirdPersonMode);
   }
 }
 

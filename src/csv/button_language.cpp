@@ -6,6 +6,7 @@
 #include "platform/storage/settings_store.h"
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -39,8 +40,8 @@ void buttonLanguage::Click() {
   roundSounds().MenuClick(false);
   language = kielivalinta;
   SettingsStore& settings = Engine::current().settings();
-  settings.setInt("Language", static_cast<int>(kielivalinta));
-  settings.setInt("LanguageSet", 1);
+  settings.setInt(keys::kLanguage, static_cast<int>(kielivalinta));
+  settings.setInt(keys::kLanguageSet, 1);
   settings.save();
   if (AudioSource* audio = myAudio.get()) audio->Play();
   startCoroutine(Flash(Ref<buttonLanguage>(this)));

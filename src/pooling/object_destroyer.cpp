@@ -6,6 +6,7 @@
 #include "platform/math/random.h"
 #include "platform/physics/collision.h"
 #include "platform/storage/settings_store.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -43,7 +44,7 @@ void ObjectDestroyer::OnEnable() {
 }
 
 void ObjectDestroyer::Update() {
-  if (destroyImmediately && settings().getInt("Zuvocalypse") <= 0) Destroy();
+  if (destroyImmediately && settings().getInt(keys::kZuvocalypse) <= 0) Destroy();
 }
 
 void ObjectDestroyer::OnCollisionEnter(const Collision& collision) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -12,7 +13,7 @@ void Pooleri::describe(TypeBuilder<Pooleri>& b) {
 
 void Pooleri::Awake() {
   Engine& engine = Engine::current();
-  if (engine.settings().getInt("Zuvocalypse") <= 0) {
+  if (engine.settings().getInt(keys::kZuvocalypse) <= 0) {
     engine.destroy(this);
     return;
   }

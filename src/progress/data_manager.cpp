@@ -9,6 +9,7 @@
 #include "progress/stored_time.h"
 #include "common/stage_catalogue.h"
 #include "common/vehicle_catalogue.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -58,7 +59,7 @@ void DataManager::Start() {
   for (size_t i = 0; i < productNames.size(); ++i) {
     const std::string& key = productNames[i];
     ZuvoData& record = mySaveData.try_emplace(key, static_cast<int>(i), key).first->second;
-    if (settings().getInt(key + "Purchased") > 0) {
+    if (settings().getInt(keys::purchased(key)) > 0) {
       record.unlocked = true;
       debugUnlocks[i] = true;
     }
@@ -68,7 +69,7 @@ void DataManager::Start() {
 }
 
 bool DataManager::isUnlocked(const std::string& name) {
-  tmp = name + "Purchased";
+  tmp = keys::purchased(name);
   auto it = mySaveData.find(name);
   if (it != mySaveData.end() && it->second.unlocked) return true;
   return settings().getInt(tmp) > 0;
@@ -99,7 +100,7 @@ int DataManager::getMoneyCount() const {
 }
 
 void DataManager::addToBank(int amount) {
-  settings().setInt("totalMoney", saturatingAdd(settings().getInt("totalMoney"), amount));
+  settings().setInt(keys::kTotalMoney, saturatingAdd(settings().getInt(keys::kTotalMoney), amount));
   settings().save();
 }
 
@@ -132,30 +133,30 @@ void DataManager::GainLottery() {
 }
 
 void DataManager::SpendMoney(int amount) {
-  const std::int64_t after = static_cast<std::int64_t>(settings().getInt("totalMoney")) - amount;
+  const std::int64_t after = static_cast<std::int64_t>(settings().getInt(keys::kTotalMoney)) - amount;
   if (after < 0) return;
-  settings().setInt("totalMoney", saturatingToInt(after));
+  settings().setInt(keys::kTotalMoney, saturatingToInt(after));
   settings().save();
   UpdateBank();
 }
 
 void DataManager::MaxMoneyClamp() {
-  if (settings().getInt("totalMoney") <= kMaxBank) return;
-  settings().setInt("totalMoney", kMaxBank);
+  if (settings().getInt(keys::kTotalMoney) <= kMaxBank) return;
+  settings().setInt(keys::kTotalMoney, kMaxBank);
   UpdateBank();
 }
 
 void DataManager::UpdateBank() {
   auto it = mySaveData.find("global");
   if (it == mySaveData.end()) return;
-  it->second.bank = settings().getInt("totalMoney");
+  it->second.bank = settings().getInt(keys::kTotalMoney);
   debugMoney = it->second.bank;
 }
 
 void DataManager::CheckAndUpdateAll() {
   for (const std::string& key : productNames) {
-    if (settings().getInt(key + "Purchased") > 0) Unlock(key);
-    const float t = readStoredTime(key + "_time");
+    if (settings().getInt(keys::purchased(key)) > 0) Unlock(key);
+    const float t = readStoredTime(keys::bestTime(key));
     if (t > 0) SetHighscore(key, t);
   }
 }

@@ -9,6 +9,7 @@
 #include "progress/product_dictionary_codec.h"
 #include "progress/settings_serializer.h"
 #include "progress/stored_time.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -16,7 +17,7 @@ namespace {
 SettingsStore& settings() { return Engine::current().settings(); }
 
 // Stores an int; true when that changed the stored value.
-bool storeInt(const std::string& key, int value) {
+bool storeInt(std::string_view key, int value) {
   if (settings().hasKey(key) && settings().typeOf(key) == SettingType::Int && settings().getInt(key) == value) return false;
   settings().setInt(key, value);
   return true;
@@ -37,12 +38,12 @@ void DataManager::Save() {
 }
 
 void DataManager::LoadFromPrefs() {
-  if (!settings().hasKey("MySaves")) return;
-  if (settings().typeOf("MySaves") != SettingType::String) {
+  if (!settings().hasKey(keys::kMySaves)) return;
+  if (settings().typeOf(keys::kMySaves) != SettingType::String) {
     log::warn("progress", "MySaves does not hold text; progress kept as it is");
     return;
   }
-  const std::string text = settings().getString("MySaves");
+  const std::string text = settings().getString(keys::kMySaves);
   if (text.size() <= 1) return;
   auto loaded = SettingsSerializer::FromText<ProductDictionary>(text);
   if (!loaded) {
@@ -54,26 +55,26 @@ void DataManager::LoadFromPrefs() {
   bool changed = false;
   if (auto global = mySaveData.find("global"); global != mySaveData.end()) {
     global->second.bank = loadedBank(global->second.bank);
-    changed |= storeInt("totalMoney", global->second.bank);
+    changed |= storeInt(keys::kTotalMoney, global->second.bank);
   }
   for (const std::string& key : productNames) {
     auto it = mySaveData.find(key);
     if (it == mySaveData.end()) continue;
     const ZuvoData& record = it->second;
     // A locked record never clears a local purchase; records only rise.
-    if (record.unlocked) changed |= storeInt(key + "Purchased", 1);
-    if (record.timeRecord > readStoredTime(key + "_time")) {
-      settings().setFloat(key + "_time", record.timeRecord);
+    if (record.unlocked) changed |= storeInt(keys::purchased(key), 1);
+    if (record.timeRecord > readStoredTime(keys::bestTime(key))) {
+      settings().setFloat(keys::bestTime(key), record.timeRecord);
       changed = true;
     }
-    changed |= storeInt("mallPurchased", 1);
-    changed |= storeInt("CARPurchased", 1);
-    if (settings().getInt("lakesidePurchased") > 0 || settings().getInt("rallycrossPurchased") > 0 ||
-        settings().getInt("forestPurchased") > 0) {
-      changed |= storeInt("BUBBLEPurchased", 1);
+    changed |= storeInt(keys::purchased("mall"), 1);
+    changed |= storeInt(keys::purchased("CAR"), 1);
+    if (settings().getInt(keys::purchased("lakeside")) > 0 || settings().getInt(keys::purchased("rallycross")) > 0 ||
+        settings().getInt(keys::purchased("forest")) > 0) {
+      changed |= storeInt(keys::purchased("BUBBLE"), 1);
     }
-    if (settings().getInt("aftermathPurchased") > 0) changed |= storeInt("WRECKPurchased", 1);
-    changed |= storeInt("holidayPurchased", 1);
+    if (settings().getInt(keys::purchased("aftermath")) > 0) changed |= storeInt(keys::purchased("WRECK"), 1);
+    changed |= storeInt(keys::purchased("holiday"), 1);
   }
   // A merge that changed the progress is flushed at once, so it survives a crash
   // before the next save.

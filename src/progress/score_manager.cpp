@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
 #include "progress/stored_time.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -12,8 +13,8 @@ Ref<ScoreManager> ScoreManager::Instance;
 
 namespace {
 SettingsStore& settings() { return Engine::current().settings(); }
-std::string highscoreKey(size_t i) { return std::to_string(i) + "highscore"; }
-std::string rankKey(size_t i) { return std::to_string(i) + "lastRank"; }
+std::string highscoreKey(size_t i) { return keys::highscore(i); }
+std::string rankKey(size_t i) { return keys::lastRank(i); }
 }  // namespace
 
 void ScoreManager::describe(TypeBuilder<ScoreManager>& b) {
@@ -39,7 +40,7 @@ void ScoreManager::loadFromSettings() {
     if (settings().hasKey(highscoreKey(i))) statistiikka[i].highscore = readStoredTime(highscoreKey(i));
     if (settings().hasKey(rankKey(i))) statistiikka[i].lastRank = settings().getInt(rankKey(i));
   }
-  if (settings().hasKey("lastPlayedStage")) lastPlayedStage = settings().getInt("lastPlayedStage");
+  if (settings().hasKey(keys::kLastPlayedStage)) lastPlayedStage = settings().getInt(keys::kLastPlayedStage);
 }
 
 void ScoreManager::setHighscore(int stage, float h) {
@@ -60,7 +61,7 @@ int ScoreManager::getLastRank(int stage) const {
 
 void ScoreManager::SetLastPlayedStage(int x) {
   lastPlayedStage = x;
-  settings().setInt("lastPlayedStage", x);
+  settings().setInt(keys::kLastPlayedStage, x);
 }
 
 void ScoreManager::Save() {
@@ -68,7 +69,7 @@ void ScoreManager::Save() {
     settings().setFloat(highscoreKey(i), statistiikka[i].highscore);
     settings().setInt(rankKey(i), statistiikka[i].lastRank);
   }
-  settings().setInt("lastPlayedStage", lastPlayedStage);
+  settings().setInt(keys::kLastPlayedStage, lastPlayedStage);
 }
 
 void ScoreManager::DeleteAll() {

@@ -7,6 +7,7 @@
 #include "common/text_label.h"
 #include "round/general_manager.h"
 #include "common/my_scene_loader.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -24,7 +25,7 @@ void TimeTextDynamicCS::describe(TypeBuilder<TimeTextDynamicCS>& b) {
 }
 
 void TimeTextDynamicCS::Start() {
-  levelcode = MySceneLoader::loadedLevelName() + "_time";
+  levelcode = keys::bestTime(MySceneLoader::loadedLevelName());
   levelRecord = readStoredTime(levelcode);
 }
 
@@ -62,14 +63,14 @@ void HiTime::describe(TypeBuilder<HiTime>& b) {
 void HiTime::Awake() {
   SettingsStore& settings = Engine::current().settings();
   if (useLevelname) level = MySceneLoader::loadedLevelName();
-  levelcode = level + "_time";
+  levelcode = keys::bestTime(level);
   if (!settings.hasKey(levelcode)) settings.setFloat(levelcode, 0.0f);
   niceTime = MyUtils::formattedTime(readStoredTime(levelcode));
-  settings.setString(level + "_niceTime", niceTime);
+  settings.setString(keys::niceTime(level), niceTime);
 }
 
 void HiTime::Update() {
-  if (Engine::current().settings().hasKey("RecordName")) show(*this, shownText, prefix + niceTime);
+  if (Engine::current().settings().hasKey(keys::kRecordName)) show(*this, shownText, prefix + niceTime);
 }
 
 }  // namespace zuvo

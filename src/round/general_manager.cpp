@@ -16,6 +16,7 @@
 #include "common/round_collaborators.h"
 #include "common/stage_catalogue.h"
 #include "common/vehicle_catalogue.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -95,7 +96,7 @@ void GeneralManager::Awake() {
     log::warn("round", "GeneralManager has no NPCRandomTextures; road users keep their own paint");
   }
   setCarTextures(defaultCarTextures);
-  const std::string stored = settings().getString("CurrentSelection");
+  const std::string stored = settings().getString(keys::kCurrentSelection);
   if (stored.size() > 1) currentSelection = stored;
 }
 
@@ -132,7 +133,7 @@ void GeneralManager::GameStart() {
   const float now = Time::time();
   roundPools().Reset();
 
-  if (settings().getInt("Zuvocalypse") > 0) {
+  if (settings().getInt(keys::kZuvocalypse) > 0) {
     isZuvocalypse = true;
     nextTrackingMark = now + 6.0f;
   } else {
@@ -173,8 +174,8 @@ void GeneralManager::GameStart() {
   currentZombies = 0;
   zombiescore = 0;
 
-  settings().setInt("PlayerCar", lastSelectedCar);
-  settings().setInt("lastPlayedStage", lastSelectedStage);
+  settings().setInt(keys::kPlayerCar, lastSelectedCar);
+  settings().setInt(keys::kLastPlayedStage, lastSelectedStage);
 }
 
 void GeneralManager::applyStageCatalogue() {
@@ -340,10 +341,10 @@ void GeneralManager::Shadows() {
   GraphicsQuality& quality = graphicsQuality();
   const int level = quality.qualityLevel() <= 0 ? 1 : 0;
   quality.setQualityLevel(level, true);
-  settings().setInt("Shadows", level);
+  settings().setInt(keys::kShadows, level);
   quality.setShadowResolutionHigh(level == 1);
-  if (!settings().hasKey("Antialiasing")) settings().setInt("Antialiasing", quality.antiAliasing());
-  quality.setAntiAliasing(settings().getInt("Antialiasing"));
+  if (!settings().hasKey(keys::kAntialiasing)) settings().setInt(keys::kAntialiasing, quality.antiAliasing());
+  quality.setAntiAliasing(settings().getInt(keys::kAntialiasing));
 }
 
 }  // namespace zuvo

@@ -7,6 +7,7 @@
 #include "common/stage_catalogue.h"
 #include "common/vehicle_catalogue.h"
 #include "common/service_ids.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -79,7 +80,7 @@ void GeneralManager::UpdateCurrentStage(int index) {
 
 void GeneralManager::DoSelect(const std::string& selection) {
   currentSelection = selection;
-  Engine::current().settings().setString("CurrentSelection", selection);
+  Engine::current().settings().setString(keys::kCurrentSelection, selection);
 }
 
 std::string GeneralManager::getLeaderboardID() const {

@@ -20,6 +20,7 @@
 #include "common/stage_catalogue.h"
 #include "social/game_services.h"
 #include "common/service_ids.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -61,15 +62,15 @@ void GeneralManager::ScoreHelper() {
   const std::string stage = MySceneLoader::loadedLevelName();
 
   plusMoney_ = gameStarted ? creditBonus(t, bonusParams()) : 0;
-  settings().setInt("plusMoney", plusMoney_);
+  settings().setInt(keys::kPlusMoney, plusMoney_);
   if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
 
-  if (score > settings().getInt(stage + "_score")) settings().setInt(stage + "_score", score);
+  if (score > settings().getInt(keys::bestScore(stage))) settings().setInt(keys::bestScore(stage), score);
 
   if (ScoreManager* stats = ScoreManager::Instance.get()) stats->setHighscore(lastSelectedStage, t);
 
-  if (t > readStoredTime(stage + "_time")) {
-    settings().setFloat(stage + "_time", t);
+  if (t > readStoredTime(keys::bestTime(stage))) {
+    settings().setFloat(keys::bestTime(stage), t);
     settings().save();
     if (DataManager* store = DataManager::Instance.get()) store->SetHighscore(stage, t);
     newRecord = true;
@@ -80,7 +81,7 @@ void GeneralManager::ScoreHelper() {
 void GeneralManager::SubmitScoreByLevelName() {
   const std::string stage = MySceneLoader::loadedLevelName();
   const std::string board(leaderboardForScene(stage));
-  const std::int64_t ms = toMilliseconds(readStoredTime(stage + "_time"));
+  const std::int64_t ms = toMilliseconds(readStoredTime(keys::bestTime(stage)));
   if (ms >= 1) gameServices().SubmitScoreById(board, ms);
 }
 
@@ -106,8 +107,8 @@ void GeneralManager::reportRound(int plusMoney) {
   r.wrecks = thisRoundWrecks;
   r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
-  r.bank = settings().getInt("totalMoney");
-  r.bestTime = readStoredTime(roundStage + "_time");
+  r.bank = settings().getInt(keys::kTotalMoney);
+  r.bestTime = readStoredTime(keys::bestTime(roundStage));
   r.newRecord = newRecord;
   if (DataManager* store = DataManager::Instance.get()) r.unlocked = store->unlockedCount();
   r.frames = Time::frameCount();
@@ -123,7 +124,7 @@ void GeneralManager::RestartPhase() {
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
   time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
-  settings().setInt("ZombieKillCount", saturatingAdd(settings().getInt("ZombieKillCount"), zombiescore));
+  settings().setInt(keys::kZombieKillCount, saturatingAdd(settings().getInt(keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }
 

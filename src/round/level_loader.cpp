@@ -12,6 +12,7 @@
 #include "platform/text/json_writer.h"
 #include "platform/text/upper_case.h"
 #include "common/stage_catalogue.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -20,7 +21,7 @@ constexpr float kBarLengthPerProgress = 15;
 }  // namespace
 
 std::string sceneToLoad(const SettingsStore& settings, const SceneManager& scenes) {
-  const std::string stored = settings.getString("Levelname");
+  const std::string stored = settings.getString(keys::kLevelname);
   if (stored.size() <= 1) return "title";
   // Only a stage of this build: a stored "loading" would load itself for ever,
   // "splash" or "boot" would run the first-run chain again.
@@ -41,8 +42,8 @@ void LevelLoader::Awake() {
   if (TextMesh* label = levelname.get()) label->text = " ";
   Engine& engine = Engine::current();
   nextLevel = sceneToLoad(engine.settings(), engine.scenes());
-  currentHighscoreId = nextLevel + "_time";
-  currentFastestlapId = nextLevel + "_lap";
+  currentHighscoreId = keys::bestTime(nextLevel);
+  currentFastestlapId = keys::bestLap(nextLevel);
   if (TextMesh* label = levelname.get()) label->text = toUpperText(nextLevel);
   if (!progressbar) log::warn("round", gameObject().name() + ": LevelLoader has no progressbar");
   setBarLength(1);

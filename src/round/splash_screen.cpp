@@ -5,19 +5,20 @@
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "common/round_collaborators.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
 namespace {
 SettingsStore& settings() { return Engine::current().settings(); }
 
-void seedInt(SettingsStore& s, const char* key, int value) {
+void seedInt(SettingsStore& s, std::string_view key, int value) {
   if (!s.hasKey(key)) s.setInt(key, value);
 }
-void seedFloat(SettingsStore& s, const char* key, float value) {
+void seedFloat(SettingsStore& s, std::string_view key, float value) {
   if (!s.hasKey(key)) s.setFloat(key, value);
 }
-void seedString(SettingsStore& s, const char* key) {
+void seedString(SettingsStore& s, std::string_view key) {
   if (!s.hasKey(key)) s.setString(key, "");
 }
 }  // namespace
@@ -25,26 +26,26 @@ void seedString(SettingsStore& s, const char* key) {
 void SplashScreen::describe(TypeBuilder<SplashScreen>& b) { b.name("SplashScreen").inherit<TimedSceneChange>(); }
 
 void seedFirstRunSettings(SettingsStore& s) {
-  seedFloat(s, "MusicVolume", 1.0f);
-  seedFloat(s, "SFXVolume", 1.0f);
-  seedInt(s, "Score", 0);
-  seedInt(s, "WeatherChanges", 0);
-  seedInt(s, "Shadows", 1);
+  seedFloat(s, keys::kMusicVolume, 1.0f);
+  seedFloat(s, keys::kSFXVolume, 1.0f);
+  seedInt(s, keys::kScore, 0);
+  seedInt(s, keys::kWeatherChanges, 0);
+  seedInt(s, keys::kShadows, 1);
 }
 
 int advanceBootCounter(SettingsStore& s) {
-  seedInt(s, "StartNumber", 0);
-  seedInt(s, "NagTime", 3);
-  const int n = s.getInt("StartNumber");
-  const int next = n < s.getInt("NagTime") ? n + 1 : 0;
-  s.setInt("StartNumber", next);
+  seedInt(s, keys::kStartNumber, 0);
+  seedInt(s, keys::kNagTime, 3);
+  const int n = s.getInt(keys::kStartNumber);
+  const int next = n < s.getInt(keys::kNagTime) ? n + 1 : 0;
+  s.setInt(keys::kStartNumber, next);
   return next;
 }
 
 // Quality level 1 whatever "Shadows" holds; the stage cameras apply "Shadows".
 void SplashScreen::Awake() {
   graphicsQuality().setQualityLevel(1, true);
-  settings().setInt("FirstBoot", 1);
+  settings().setInt(keys::kFirstBoot, 1);
 }
 
 void SplashScreen::Start() {

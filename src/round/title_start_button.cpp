@@ -4,6 +4,7 @@
 #include "platform/storage/settings_store.h"
 #include "round/confirming_press.h"
 #include "common/my_scene_loader.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -21,7 +22,7 @@ void TitleStartButton::Update() {
 void TitleStartButton::Click() {
   if (pressed) return;
   pressed = true;
-  Engine::current().settings().setString("Levelname", stage);
+  Engine::current().settings().setString(keys::kLevelname, stage);
   MySceneLoader::LoadLevel(whereTo);
 }
 

@@ -24,6 +24,7 @@
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
 #include "vehicles/paint_key.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -99,7 +100,7 @@ void CarCtrlCS::Awake() {
   if (parked) gameObject().setTag("Parked");
   GeneralManager* gm = GeneralManager::Instance.get();
   if (!gm) log::warn("vehicles", gameObject().name() + ": no round manager; the car drives but no round ends");
-  if (gm) gm->currentVehicle = settings().getString("CurrentSelection");
+  if (gm) gm->currentVehicle = settings().getString(keys::kCurrentSelection);
   SetupOverride();
   CreateSkidmarks();
   if (!parked && gm) gm->SetTarget(&transform());
@@ -139,7 +140,7 @@ void CarCtrlCS::Start() {
   GeneralManager* gm = GeneralManager::Instance.get();
   if (!parked) {
     Paint();
-    if (settings().getInt("Zuvocalypse") > 0) GetGun();
+    if (settings().getInt(keys::kZuvocalypse) > 0) GetGun();
     if (GamepadManager* pad = GamepadManager::Instance.get()) pad->SetSteering(turnSpeed, gameObject().name());
     else log::warn("vehicles", "no GamepadManager (it lives in \"splash\"); the car cannot be steered");
     if (gm) gm->MarkPlayer(&transform());
@@ -153,7 +154,7 @@ void CarCtrlCS::Start() {
     noSkidmarks = true;
   }
   stopAll = false;
-  if (!settings().hasKey("ZombieKillCount")) settings().setInt("ZombieKillCount", 0);
+  if (!settings().hasKey(keys::kZombieKillCount)) settings().setInt(keys::kZombieKillCount, 0);
   if (gm) {
     gm->gameOver = false;
     gm->newRecord = false;
@@ -163,7 +164,7 @@ void CarCtrlCS::Start() {
   initSpeed = speed;
   speed = 0;
   initFriction = friction;
-  if (!settings().hasKey("Posted")) settings().setInt("Posted", 1);
+  if (!settings().hasKey(keys::kPosted)) settings().setInt(keys::kPosted, 1);
 }
 
 void CarCtrlCS::Paint() {
@@ -291,7 +292,7 @@ void CarCtrlCS::Bump() {
   if (Renderer* r = rendi.get()) r->setEnabled(false);
   DoBreak(false);
   if (auto* reporter = dynamic_cast<GameOverAnalytics*>(myAnalytics.get()); reporter && gm)
-    reporter->Analytiikka(stage(), gm->time, settings().getString("CurrentSelection"), gm->score);
+    reporter->Analytiikka(stage(), gm->time, settings().getString(keys::kCurrentSelection), gm->score);
   spawnExplosion();
 }
 

@@ -7,6 +7,7 @@
 #include "progress/credit_math.h"
 #include "social/game_services.h"
 #include "vehicles/car_collaborators.h"
+#include "common/setting_keys.h"
 
 namespace zuvo::car_records {
 
@@ -16,15 +17,15 @@ SettingsStore& settings() { return Engine::current().settings(); }
 
 void addWreckScore(int roundScore) {
   SettingsStore& s = settings();
-  if (!s.hasKey("WreckedCarCount")) s.setInt("WreckedCarCount", 0);
-  s.setInt("WreckedCarCount", saturatingAdd(s.getInt("WreckedCarCount"), roundScore));
+  if (!s.hasKey(keys::kWreckedCarCount)) s.setInt(keys::kWreckedCarCount, 0);
+  s.setInt(keys::kWreckedCarCount, saturatingAdd(s.getInt(keys::kWreckedCarCount), roundScore));
   s.save();
 }
 
 void countStolenCar() {
   SettingsStore& s = settings();
-  const int stolenBefore = s.getInt("StolenCars");
-  s.setInt("StolenCars", saturatingAdd(stolenBefore, 1));
+  const int stolenBefore = s.getInt(keys::kStolenCars);
+  s.setInt(keys::kStolenCars, saturatingAdd(stolenBefore, 1));
   if (stolenBefore >= 19 && stolenBefore <= 23)
     gameServices().UnlockAchievement(std::string(CarAchievements::achievement_cleptomaniac));
 }
@@ -32,8 +33,8 @@ void countStolenCar() {
 void countBulldozerRam(int& bulldozerHits) {
   bulldozerHits = saturatingAdd(bulldozerHits, 1);
   SettingsStore& s = settings();
-  if (bulldozerHits >= 10 && s.getInt("BlueCollarHero") <= 0) {
-    s.setInt("BlueCollarHero", 1);
+  if (bulldozerHits >= 10 && s.getInt(keys::kBlueCollarHero) <= 0) {
+    s.setInt(keys::kBlueCollarHero, 1);
     gameServices().UnlockAchievement(std::string(CarAchievements::achievement_blue_collar_hero));
   }
 }

@@ -1,7 +1,9 @@
 #include "vehicles/paint_key.h"
 
+#include "common/setting_keys.h"
+
 namespace zuvo {
 
-std::string paintKey(CarType type) { return std::string(carTypeName(type)) + "paint"; }
+std::string paintKey(CarType type) { return keys::paint(carTypeName(type)); }
 
 }  // namespace zuvo

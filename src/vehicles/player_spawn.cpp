@@ -11,6 +11,7 @@
 #include "vehicles/push_cs.h"
 #include "vehicles/speeding_value.h"
 #include "vehicles/vehicle_templates.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -32,7 +33,7 @@ void PlayerSpawn::describe(TypeBuilder<PlayerSpawn>& b) {
 void PlayerSpawn::Awake() {
   if (!std::isfinite(heightOffset)) heightOffset = 0;
   Engine& engine = Engine::current();
-  selected = engine.settings().getInt("PlayerCar");
+  selected = engine.settings().getInt(keys::kPlayerCar);
   GeneralManager* gm = GeneralManager::Instance.get();
   GameObject* vehicleTemplate = chosenTemplate(gm);
   if (!vehicleTemplate) {

@@ -8,6 +8,7 @@
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "common/vehicle_catalogue.h"
+#include "common/setting_keys.h"
 
 namespace zuvo {
 
@@ -62,7 +63,7 @@ bool applyVehicleSelection(GeneralManager& gm, std::string_view vehicleName) {
   gm.SaveCarSetSelection(set);
   gm.SaveCarSelection(index);
   gm.playerPrefab = loadVehicleTemplate(*key);
-  Engine::current().settings().setInt("PlayerCar", index);
+  Engine::current().settings().setInt(keys::kPlayerCar, index);
   gm.DoSelect(std::string(*key));
   return true;
 }
