@@ -683,8 +683,9 @@ void Engine::shutdown() {
   }
   flush();
   // The quit hooks above write keys, so the settings are flushed after them;
-  // modules close their own stores last.
-  settings_->save();
+  // modules close their own stores last. A failure is logged and left in
+  // settings().hasUnsavedChanges() for the caller to report.
+  settings_->saveAtQuit();
   runPhase(Phase::Quit);
 }
 
