@@ -1,7 +1,6 @@
 #include "platform/render/swap_pacing.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "platform/core/log.h"
@@ -10,21 +9,11 @@
 namespace zuvo::render {
 
 namespace {
-FramePacer::Clock withDefaults(FramePacer::Clock clock) {
-  if (!clock.nowNanoseconds)
-    clock.nowNanoseconds = [] {
-      return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                       std::chrono::steady_clock::now().time_since_epoch())
-                                       .count());
-    };
-  return clock;
-}
-
 std::string milliseconds(uint64_t ns) { return formatFloat(static_cast<float>(static_cast<double>(ns) / 1e6)); }
 }  // namespace
 
 SwapPacing::SwapPacing(double fps, bool vsyncGranted, FramePacer::Clock clock)
-    : clock_(withDefaults(std::move(clock))),
+    : clock_(FramePacer::Clock::withDefaults(std::move(clock))),
       pacer_(fps, clock_),
       mode_(vsyncGranted ? Mode::Measuring : Mode::Sleep) {}
 
