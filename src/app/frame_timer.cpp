@@ -18,8 +18,14 @@ int64_t FrameTimer::nextFrameUs() {
   return us;
 }
 
-void FrameTimer::pace(bool displayPaces) {
-  if (realTime_ && !displayPaces) pacer_.waitForNextFrame();
+uint64_t FrameTimer::pace(bool vsyncGranted) {
+  if (!realTime_) return 0;
+  // A changed vsync answer (the window switched it) starts the judgement again.
+  if (!pacing_ || pacingVsync_ != vsyncGranted) {
+    pacing_.emplace(kTargetFps, vsyncGranted, clock_);
+    pacingVsync_ = vsyncGranted;
+  }
+  return pacing_->afterSwap();
 }
 
 }  // namespace zuvo

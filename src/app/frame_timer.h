@@ -1,28 +1,36 @@
 #pragma once
 // Where the runner's frame deltas come from: exact 1/60 s frames for headless
-// and screenshot runs (deterministic, as fast as the machine allows), or the
-// real clock paced to 60 Hz in a window.
+// and screenshot runs (deterministic, as fast as the machine allows, never
+// paced), or the real clock held to 60 Hz in a window (see SwapPacing).
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
-#include "platform/render/frame_pacer.h"
+#include "platform/render/swap_pacing.h"
 
 namespace zuvo {
 
 class FrameTimer {
  public:
-  explicit FrameTimer(bool realTime) : realTime_(realTime) {}
+  static constexpr double kTargetFps = 60;
+
+  // `clock` replaces the steady clock and thread sleep of the pacing (tests).
+  explicit FrameTimer(bool realTime, render::FramePacer::Clock clock = {})
+      : realTime_(realTime), clock_(std::move(clock)) {}
 
   // Microseconds since the previous frame (the first real frame counts 1/60 s).
   int64_t nextFrameUs();
-  // Sleeps until the next frame is due when the display does not pace itself.
-  void pace(bool displayPaces);
+  // After the frame's swap: holds a real-time run to the target frame rate,
+  // trusting the display's vsync only once measured. Returns nanoseconds slept.
+  uint64_t pace(bool vsyncGranted);
 
  private:
   bool realTime_;
   uint64_t frame_ = 0;
   std::chrono::steady_clock::time_point last_{};
-  render::FramePacer pacer_{60};
+  render::FramePacer::Clock clock_;
+  std::optional<render::SwapPacing> pacing_;
+  bool pacingVsync_ = false;  // the vsync answer `pacing_` was made for
 };
 
 }  // namespace zuvo

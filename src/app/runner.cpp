@@ -3,6 +3,7 @@
 #include "app/autopilot.h"
 #include "app/display_setup.h"
 #include "app/frame_timer.h"
+#include "app/quit_save_report.h"
 
 #include <cmath>
 
@@ -274,6 +275,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
       out << "scene " << sceneName << ": " << engine.clock().frameCount << " frames, " << formatFloat(gameSeconds)
           << " s of game time\n";
     }
+    exitCode = reportQuitSave(engine.settings(), options.json, out, exitCode);
   }
   log::closeFile();
   return exitCode;

@@ -249,6 +249,10 @@ void Engine::activateComponents(GameObject& object) {
 void Engine::refreshActive(GameObject& object) {
   if (object.doomed_) return;
   Transform* p = object.transform_.parent_;
+  if (p && p->owner_.doomed_) {
+    doom(object);  // attached under a parent being destroyed: it goes with it
+    return;
+  }
   bool active = object.activeSelf_ && !object.dormant_ && (!p || p->owner_.activeInHierarchy_);
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
@@ -329,7 +333,6 @@ void Engine::destroy(GameObject* object, float delaySeconds) {
     return;
   }
   doom(*object);
-  doomedObjects_.push_back(object);
 }
 
 void Engine::destroy(Component* component, float delaySeconds) {
@@ -354,6 +357,9 @@ void Engine::doomComponent(Component& c) {
 void Engine::doom(GameObject& object) {
   if (object.doomed_) return;
   object.doomed_ = true;
+  // Every doomed object is listed until it is freed, so one that leaves its
+  // doomed tree before the flush is still freed.
+  doomedObjects_.push_back(object.ref());
   for (auto& c : object.components_) doomComponent(*c);
   for (Transform* child : object.transform_.children_) doom(child->owner_);
 }
@@ -407,23 +413,36 @@ void Engine::flush() {
       freeComponent(*c);
       std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::vector<GameObject*> objects;
+    std::vector<ObjectRef> objects;
     objects.swap(doomedObjects_);
-    for (GameObject* o : objects) {
-      // Run disable then destroy hooks over the whole subtree, then free it.
-      std::vector<GameObject*> tree;
-      auto collect = [&](auto&& self, GameObject& g) -> void {
-        tree.push_back(&g);
-        for (Transform* child : g.transform_.children_) self(self, child->owner_);
-      };
-      collect(collect, *o);
-      for (GameObject* g : tree)
-        for (auto& c : g->components_) disable(*c);
-      for (GameObject* g : tree)
-        for (auto& c : g->components_)
-          if (c->awake_) guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    for (const ObjectRef& ref : objects) {
+      GameObject* o = ref.get();
+      if (!o) continue;  // freed with an earlier tree
+      const Transform* parent = o->transform_.parent_;
+      if (parent && parent->owner_.doomed_) continue;  // goes with its parent, listed too
+      runDestroyHooks(*o);
       freeObjectTree(*o);
     }
+  }
+}
+
+void Engine::runDestroyHooks(GameObject& root) {
+  // Disable then destroy hooks over the whole subtree. A hook may attach more
+  // objects under it (doomed with it): those get their hooks in another round.
+  std::vector<GameObject*> fresh;
+  auto collect = [&](auto&& self, GameObject& g) -> void {
+    if (!g.destroyHooksRun_) fresh.push_back(&g);
+    for (Transform* child : g.transform_.children_) self(self, child->owner_);
+  };
+  for (collect(collect, root); !fresh.empty(); collect(collect, root)) {
+    std::vector<GameObject*> round;
+    round.swap(fresh);
+    for (GameObject* g : round) g->destroyHooksRun_ = true;
+    for (GameObject* g : round)
+      for (auto& c : g->components_) disable(*c);
+    for (GameObject* g : round)
+      for (auto& c : g->components_)
+        if (c->awake_) guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
 }
 
@@ -437,7 +456,6 @@ void Engine::tearDownScene() {
     if (o->transform_.parent_ || o->isPersistent() || o->doomed_) continue;
     if (std::find(templates_.begin(), templates_.end(), o) != templates_.end()) continue;
     doom(*o);
-    doomedObjects_.push_back(o);
   }
   flush();
 }
@@ -662,12 +680,12 @@ void Engine::shutdown() {
     if (o->transform_.parent_ || o->doomed_) continue;
     if (std::find(templates_.begin(), templates_.end(), o) != templates_.end()) continue;
     doom(*o);
-    doomedObjects_.push_back(o);
   }
   flush();
   // The quit hooks above write keys, so the settings are flushed after them;
-  // modules close their own stores last.
-  settings_->save();
+  // modules close their own stores last. A failure is logged and left in
+  // settings().hasUnsavedChanges() for the caller to report.
+  settings_->saveAtQuit();
   runPhase(Phase::Quit);
 }
 

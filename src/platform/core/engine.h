@@ -159,6 +159,7 @@ class Engine {
   void startPass();
   void runBatch(std::vector<Component*>& list, uint32_t hook);
   void fireDelayedDestroys();
+  void runDestroyHooks(GameObject& root);
   void freeObjectTree(GameObject& root);
   void freeComponent(Component& c);
   void copyTree(const GameObject& source, GameObject* parentCopy, std::vector<std::pair<const GameObject*, GameObject*>>& objects,
@@ -189,7 +190,7 @@ class Engine {
   std::vector<Component*> updateList_, fixedList_, lateList_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> snapshot_;
-  std::vector<GameObject*> doomedObjects_;
+  std::vector<ObjectRef> doomedObjects_;  // every doomed object not yet freed
   std::vector<Component*> doomedComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::pair<Phase, std::function<void()>>> phaseHandlers_;

@@ -89,6 +89,7 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool dormant_ = true;
   bool doomed_ = false;
+  bool destroyHooksRun_ = false;  // the flush ran its disable and destroy hooks
   bool persistentRoot_ = false;
   uint64_t serial_ = 0;
   SlotId slot_;

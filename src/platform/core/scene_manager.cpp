@@ -83,8 +83,17 @@ void SceneManager::loadScene(int buildIndex) {
     log::warn("scene", "scene index " + std::to_string(buildIndex) + " is not registered; load ignored");
     return;
   }
-  if (pending_ && pending_->async) log::info("scene", "a newer load replaces the asynchronous one in flight");
-  pending_ = Request{buildIndex, nullptr, nullptr, false};
+  replacePending(Request{buildIndex, nullptr, nullptr, false});
+}
+
+void SceneManager::replacePending(Request request) {
+  if (pending_ && pending_->async) {
+    log::info("scene", "a newer load replaces the asynchronous load of '" +
+                           registry_[static_cast<size_t>(pending_->index)] + "'; it is cancelled");
+    pending_->async->cancelled = true;
+    pending_->async->isDone = true;
+  }
+  pending_ = std::move(request);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name) {
@@ -102,7 +111,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
-  pending_ = Request{buildIndex, op, nullptr, false};
+  replacePending(Request{buildIndex, op, nullptr, false});
   return op;
 }
 

@@ -17,9 +17,13 @@ class Engine;
 class GameObject;
 struct ParsedScene;
 
+// An asynchronous load in flight. It ends done either way: activated, failed
+// to read, or cancelled because a later load request replaced it (then its
+// scene never activates and progress stays where it was).
 struct AsyncOperation {
   float progress = 0;  // monotonic, 0..1
   bool isDone = false;
+  bool cancelled = false;
 };
 
 class SceneManager {
@@ -67,6 +71,8 @@ class SceneManager {
     std::shared_ptr<ParsedScene> parsed;  // async loads parse one frame ahead
     bool parsedThisFrame = false;
   };
+  // The last request wins: an asynchronous load it replaces ends, cancelled.
+  void replacePending(Request request);
   std::shared_ptr<ParsedScene> parse(int index);
   void activate(Request& request);
   std::string scenePath(int index) const;

@@ -48,6 +48,15 @@ WheelSettings checkedSettings(const WheelSettings& s, const WheelSettings& fallb
   return out;
 }
 
+// Stores a control value and wakes a sleeping vehicle when it changed: a
+// released brake must let a parked car roll. Writing the same value every
+// frame (drivers do) leaves a parked car asleep.
+void writeAndWake(BodyRec& b, float& slot, float value) {
+  if (slot == value) return;
+  slot = value;
+  if (!b.kinematic) b.rigid->activate(true);
+}
+
 WheelRuntime* findWheel(WorldImpl& w, WheelId id, BodyRec** bodyOut = nullptr) {
   const WheelRec* rec = w.wheels.get(id);
   if (!rec) return nullptr;
@@ -112,20 +121,22 @@ void PhysicsWorld::setMotorTorque(WheelId id, float torque) {
   BodyRec* b = nullptr;
   WheelRuntime* wheel = findWheel(*impl_, id, &b);
   if (!wheel) return;
-  wheel->settings.motorTorque = finiteOr(torque, wheel->settings.motorTorque, "setMotorTorque");
-  if (torque != 0 && !b->kinematic) b->rigid->activate(true);
+  writeAndWake(*b, wheel->settings.motorTorque, finiteOr(torque, wheel->settings.motorTorque, "setMotorTorque"));
 }
 
 void PhysicsWorld::setBrakeTorque(WheelId id, float torque) {
-  WheelRuntime* wheel = findWheel(*impl_, id);
+  BodyRec* b = nullptr;
+  WheelRuntime* wheel = findWheel(*impl_, id, &b);
   if (!wheel) return;
-  wheel->settings.brakeTorque = checkedAtLeast(torque, 0.0f, wheel->settings.brakeTorque, "setBrakeTorque");
+  writeAndWake(*b, wheel->settings.brakeTorque,
+               checkedAtLeast(torque, 0.0f, wheel->settings.brakeTorque, "setBrakeTorque"));
 }
 
 void PhysicsWorld::setSteerAngle(WheelId id, float degrees) {
-  WheelRuntime* wheel = findWheel(*impl_, id);
+  BodyRec* b = nullptr;
+  WheelRuntime* wheel = findWheel(*impl_, id, &b);
   if (!wheel) return;
-  wheel->settings.steerAngle = finiteOr(degrees, wheel->settings.steerAngle, "setSteerAngle");
+  writeAndWake(*b, wheel->settings.steerAngle, finiteOr(degrees, wheel->settings.steerAngle, "setSteerAngle"));
 }
 
 WheelState PhysicsWorld::wheelState(WheelId id) const {

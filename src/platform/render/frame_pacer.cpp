@@ -8,20 +8,24 @@
 
 namespace zuvo::render {
 
-FramePacer::FramePacer(double fps, Clock clock) : clock_(std::move(clock)) {
+FramePacer::Clock FramePacer::Clock::withDefaults(Clock clock) {
+  if (!clock.nowNanoseconds)
+    clock.nowNanoseconds = [] {
+      return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count());
+    };
+  if (!clock.sleepNanoseconds)
+    clock.sleepNanoseconds = [](uint64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
+  return clock;
+}
+
+FramePacer::FramePacer(double fps, Clock clock) : clock_(Clock::withDefaults(std::move(clock))) {
   if (!(fps >= 1 && fps <= 1000)) {
     log::warn("render", "frame rate cap outside 1..1000; using 60");
     fps = 60;
   }
   period_ = static_cast<uint64_t>(std::llround(1e9 / fps));
-  if (!clock_.nowNanoseconds)
-    clock_.nowNanoseconds = [] {
-      return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                       std::chrono::steady_clock::now().time_since_epoch())
-                                       .count());
-    };
-  if (!clock_.sleepNanoseconds)
-    clock_.sleepNanoseconds = [](uint64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
 }
 
 uint64_t FramePacer::waitForNextFrame() {

@@ -13,6 +13,8 @@ class FramePacer {
   struct Clock {
     std::function<uint64_t()> nowNanoseconds;
     std::function<void(uint64_t)> sleepNanoseconds;
+    // The steady clock and a thread sleep for whichever is empty.
+    static Clock withDefaults(Clock clock);
   };
   // An empty clock uses the steady clock and a thread sleep.
   explicit FramePacer(double framesPerSecond = 60, Clock clock = {});

@@ -19,7 +19,7 @@ struct WindowConfig {
   int width = 1280, height = 720;  // window size, screen coordinates
   bool resizable = true;
   bool fullscreen = false;  // desktop-sized borderless
-  bool vsync = true;        // requested; not every driver grants it (see FramePacer)
+  bool vsync = true;        // requested; not every driver grants it, or waits when it does (see SwapPacing)
   bool hidden = false;      // tests and screenshots
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/storage/sqlite_settings.h"
 
 namespace zuvo {
@@ -90,9 +91,24 @@ void SettingsStore::deleteAll() {
   clearAll_ = true;
 }
 
-bool SettingsStore::save() {
-  if (!clearAll_ && dirty_.empty()) return true;
+bool SettingsStore::save() { return write(waits_.playMs); }
+
+bool SettingsStore::saveAtQuit() {
+  if (write(waits_.playMs)) return true;
+  log::warn("settings", "saving at quit failed; trying again for up to " + std::to_string(waits_.quitMs) + " ms");
+  if (write(waits_.quitMs)) {
+    log::info("settings", "saved at quit on the second try");
+    return true;
+  }
+  log::error("settings", "SETTINGS NOT SAVED at quit: " + std::to_string(dirty_.size() + (clearAll_ ? 1 : 0)) +
+                             " changes of this run are lost");
+  return false;
+}
+
+bool SettingsStore::write(int lockWaitMs) {
+  if (!hasUnsavedChanges()) return true;
   SettingChanges changes;
+  changes.lockWaitMs = lockWaitMs;
   changes.clearAll = clearAll_;
   for (const std::string& key : dirty_) {
     if (const auto it = values_.find(key); it != values_.end()) {

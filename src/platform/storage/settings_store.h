@@ -29,6 +29,16 @@ struct SettingChanges {
   bool clearAll = false;
   std::vector<std::pair<const std::string*, const SettingValue*>> upserts;
   std::vector<const std::string*> deletes;
+  // How long the write may wait while another program holds the file's lock.
+  int lockWaitMs = 0;
+};
+
+// Lock waits of the two kinds of save. A save during play runs inside a frame,
+// so it gives up soon and its changes wait for the next save; the save at quit
+// is the last chance and may wait seconds.
+struct SaveLockWaits {
+  int playMs = 50;
+  int quitMs = 4000;
 };
 
 // Where settings persist. A narrow interface: the store loads once at
@@ -80,15 +90,25 @@ class SettingsStore {
   // Writes the changes since the last successful save in one transaction.
   // True when there was nothing to write. On failure returns false (logged),
   // memory keeps every value and the next save retries the same changes.
+  // Waits at most the play lock wait for another program's lock.
   bool save();
+  // The save at quit: like save(), then once more with the long quit wait if
+  // the first try failed. False (logged as lost) when the changes could still
+  // not be written.
+  bool saveAtQuit();
+  // True while some change is not on disk (after a failed quit save: lost).
+  bool hasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+  void setLockWaits(SaveLockWaits waits) { waits_ = waits; }
 
  private:
   void set(std::string_view key, SettingValue value);
+  bool write(int lockWaitMs);
 
   std::unique_ptr<SettingsBackend> backend_;
   SettingMap values_;
   std::set<std::string, std::less<>> dirty_;  // set or deleted since the last save
   bool clearAll_ = false;
+  SaveLockWaits waits_;
 };
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -352,7 +353,16 @@ bool SqliteBackend::write(const SettingChanges& changes) {
     log::error(kTag, "settings not saved: " + path_ + " could not be opened");
     return false;
   }
-  if (!exec("BEGIN IMMEDIATE", "cannot start saving settings")) return false;
+  sqlite3_busy_timeout(db_, std::max(0, changes.lockWaitMs));
+  const int begin = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (begin != SQLITE_OK) {
+    const bool locked = (begin & 0xFF) == SQLITE_BUSY || (begin & 0xFF) == SQLITE_LOCKED;
+    log::error(kTag, std::string("settings not saved: ") +
+                         (locked ? "another program holds the lock on " + path_ + " (waited " +
+                                       std::to_string(changes.lockWaitMs) + " ms)"
+                                 : "cannot start a transaction on " + path_ + ": " + sqlite3_errstr(begin)));
+    return false;
+  }
   bool ok = !changes.clearAll || stepWrite(deleteAll_, "cannot clear settings");
   for (const auto& [key, value] : changes.upserts) {
     if (!ok) break;

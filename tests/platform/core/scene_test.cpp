@@ -207,6 +207,48 @@ TEST_F(SceneTest, PersistentObjectsSurviveLoadsWithTheirCallsAndSequences) {
   EXPECT_NE(engine.find("KeeperChild"), nullptr);
 }
 
+// A later request replaces an asynchronous load at any point before it
+// activates; the replaced one reads done and cancelled, so nothing waits on it
+// for ever, and only the later scene activates.
+TEST_F(SceneTest, ReplacedAsyncLoadEndsCancelled) {
+  struct Case {
+    const char* name;
+    int framesBefore;  // frames the first load runs before the newer request
+    bool newerIsAsync;
+  };
+  for (const Case& c : {Case{"same frame, then a plain load", 0, false}, Case{"same frame, then another async", 0, true},
+                        Case{"in flight, then a plain load", 1, false}, Case{"in flight, then another async", 1, true}}) {
+    SCOPED_TRACE(c.name);
+    load("first");
+    GameObject* keeperObject = engine.createObject("Waiter");
+    engine.dontDestroyOnLoad(keeperObject);
+    auto* waiter = keeperObject->addComponent<Keeper>();
+    auto first = engine.scenes().loadSceneAsync("second");
+    waiter->startCoroutine(waiter->After(first));
+    frame(c.framesBefore);
+    ASSERT_FALSE(first->isDone);
+    const float progress = first->progress;
+    std::shared_ptr<AsyncOperation> newer;
+    if (c.newerIsAsync)
+      newer = engine.scenes().loadSceneAsync("first");
+    else
+      engine.scenes().loadScene("first");
+    EXPECT_TRUE(first->isDone);
+    EXPECT_TRUE(first->cancelled);
+    EXPECT_FLOAT_EQ(first->progress, progress) << "progress never goes back";
+    frame(3);
+    EXPECT_TRUE(waiter->resumed) << "a sequence waiting on the replaced load goes on";
+    EXPECT_EQ(engine.scenes().activeName(), "first");
+    EXPECT_EQ(engine.find("Only"), nullptr) << "the replaced scene never activated";
+    if (newer) {
+      EXPECT_TRUE(newer->isDone);
+      EXPECT_FALSE(newer->cancelled);
+    }
+    engine.destroy(keeperObject);
+    frame();
+  }
+}
+
 TEST_F(SceneTest, ReloadReplacesTheActiveScene) {
   load("first");
   ObjectRef old = engine.find("A");

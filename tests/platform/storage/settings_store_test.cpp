@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -416,6 +419,79 @@ TEST_F(SettingsSqlite, SaveFailureKeepsMemoryAndRetries) {
   auto again = open();
   EXPECT_EQ(again->getInt("Coins"), 2);
   EXPECT_EQ(again->getString("Name"), "x");
+}
+
+// Another program holds the write lock through the quit save, and lets go
+// either while the save still waits or only after it gave up. Either the
+// changes reach the file or the save says they are lost; never a silent loss.
+TEST_F(SettingsSqlite, QuitSaveWaitsForAnotherProgramsLockOrReportsTheLoss) {
+  struct Case {
+    const char* name;
+    int releaseAfterMs;  // -1: only after the quit save returned
+    bool saved;
+  };
+  for (const Case& c : {Case{"released while the quit save waits", 150, true},
+                        Case{"held through the quit save", -1, false}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path_);
+    auto s = open();
+    s->setLockWaits({10, c.releaseAfterMs < 0 ? 100 : 20000});
+    s->setInt("totalMoney", 1);
+    ASSERT_TRUE(s->save());
+    s->setInt("totalMoney", 250);
+    RawDb blocker(path_);
+    ASSERT_EQ(blocker.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_FALSE(s->save()) << "a save during play gives up";
+    std::thread releaser;
+    if (c.releaseAfterMs >= 0)
+      releaser = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.releaseAfterMs));
+        blocker.exec("COMMIT");
+      });
+    warnings_.clear();
+    const bool saved = s->saveAtQuit();
+    if (releaser.joinable()) releaser.join();
+    blocker.exec("COMMIT");
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(s->hasUnsavedChanges(), !saved);
+    const bool reported = std::any_of(warnings_.begin(), warnings_.end(),
+                                      [](const std::string& w) { return w.find("NOT SAVED") != std::string::npos; });
+    EXPECT_EQ(reported, !saved);
+    s.reset();
+    EXPECT_EQ(open()->getInt("totalMoney"), saved ? 250 : 1) << "the file holds what the save said";
+  }
+}
+
+// Saves during play wait briefly for a lock; only the quit save waits long, and
+// only after a first short try failed.
+TEST(SettingsStoreChanges, LockWaitsDependOnTheKindOfSave) {
+  struct Recorder final : SettingsBackend {
+    std::vector<int>* waits;
+    int failures = 0;
+    explicit Recorder(std::vector<int>* w) : waits(w) {}
+    SettingMap load() override { return {}; }
+    bool write(const SettingChanges& c) override {
+      waits->push_back(c.lockWaitMs);
+      return failures-- <= 0;
+    }
+  };
+  std::vector<int> waits;
+  auto backend = std::make_unique<Recorder>(&waits);
+  Recorder& recorder = *backend;
+  SettingsStore s(std::move(backend));
+  s.setLockWaits({30, 3000});
+  s.setInt("A", 1);
+  EXPECT_TRUE(s.save());
+  s.setInt("A", 2);
+  EXPECT_TRUE(s.saveAtQuit());  // first try succeeds: no long wait
+  s.setInt("A", 3);
+  recorder.failures = 1;
+  EXPECT_TRUE(s.saveAtQuit());
+  s.setInt("A", 4);
+  recorder.failures = 2;
+  EXPECT_FALSE(s.saveAtQuit());
+  EXPECT_TRUE(s.hasUnsavedChanges());
+  EXPECT_EQ(waits, (std::vector<int>{30, 30, 30, 3000, 30, 3000}));
 }
 
 TEST_F(SettingsSqlite, UnopenableFileGivesAWorkingStoreThatCannotSave) {

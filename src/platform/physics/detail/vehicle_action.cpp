@@ -103,6 +103,7 @@ btScalar effectiveMass(const btRigidBody& chassis, const btRigidBody* ground, co
 }  // namespace
 
 VehicleAction::VehicleAction(BodyRec& body, const CollisionFilter& filter) : body_(body), filter_(filter) {}
+VehicleAction::~VehicleAction() = default;
 
 WheelRuntime* VehicleAction::find(WheelId id) {
   for (WheelRuntime& w : wheels)
@@ -120,6 +121,14 @@ void VehicleAction::rayOf(const WheelRuntime& w, btVector3& from, btVector3& to)
   const btTransform& t = body_.rigid->getWorldTransform();
   from = t * (toBt(w.settings.centre) - toBt(body_.com));
   to = from - t.getBasis().getColumn(1) * (w.settings.suspensionDistance + w.settings.radius);
+}
+
+bool VehicleAction::restsOn(ColliderId collider, BodyId body) const {
+  for (const WheelRuntime& w : wheels) {
+    if (!w.grounded) continue;
+    if ((!collider.isNull() && w.hit.collider == collider) || (!body.isNull() && w.hit.body == body)) return true;
+  }
+  return false;
 }
 
 void VehicleAction::castWheel(btCollisionWorld* world, WheelRuntime& w, Contact& c, btScalar dt) {
@@ -188,7 +197,8 @@ void VehicleAction::updateAction(btCollisionWorld* world, btScalar dt) {
     chassis.activate(true);
   }
 
-  std::vector<Contact> contacts(wheels.size());
+  contacts_.resize(wheels.size());
+  std::vector<Contact>& contacts = contacts_;
   for (size_t i = 0; i < wheels.size(); ++i) castWheel(world, wheels[i], contacts[i], dt);
 
   if (simulate) {

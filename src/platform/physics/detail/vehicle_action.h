@@ -50,6 +50,7 @@ struct WheelRuntime {
 class VehicleAction : public btActionInterface {
  public:
   VehicleAction(BodyRec& body, const CollisionFilter& filter);
+  ~VehicleAction() override;
 
   void updateAction(btCollisionWorld* world, btScalar dt) override;
   void debugDraw(btIDebugDraw*) override {}
@@ -60,6 +61,14 @@ class VehicleAction : public btActionInterface {
   WheelState stateOf(const WheelRuntime& w) const;
   // World positions of the wheel centre at the top of its travel and of the ray end.
   void rayOf(const WheelRuntime& w, btVector3& from, btVector3& to) const;
+  // True when a wheel stood on `collider`, or on anything of `body`, in the last step.
+  bool restsOn(ColliderId collider, BodyId body) const;
+  // Every moving body a wheel stood on in the last step, for `visit(BodyId)`.
+  template <class F>
+  void forEachGroundBody(F&& visit) const {
+    for (const WheelRuntime& w : wheels)
+      if (w.grounded && !w.hit.body.isNull()) visit(w.hit.body);
+  }
 
   std::vector<WheelRuntime> wheels;
 
@@ -69,6 +78,7 @@ class VehicleAction : public btActionInterface {
 
   BodyRec& body_;
   const CollisionFilter& filter_;
+  std::vector<Contact> contacts_;  // per-step scratch, kept so steps allocate nothing
 };
 
 }  // namespace zuvo::physics::detail

@@ -51,6 +51,7 @@ WorldImpl::WorldImpl() {
 
 void WorldImpl::preTick(btDynamicsWorld* world, btScalar dt) {
   auto* self = static_cast<WorldImpl*>(world->getWorldUserInfo());
+  self->wakeVehiclesOnMovingGround();
   self->bodies.forEach([&](BodyRec& b) {
     if (b.vehicle) b.vehicle->updateAction(world, dt);
   });
@@ -257,6 +258,7 @@ void WorldImpl::refreshAllPairs() {
 }
 
 void WorldImpl::wakeTouching(const btCollisionObject* o) {
+  wakeVehiclesOn(o);
   const int count = dispatcher->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);

@@ -82,6 +82,10 @@ struct WorldImpl {
   void rebuildJoints(BodyRec& b);
   void destroyJoint(JointId id);
   void destroyVehicle(BodyRec& b);
+  // Wheels rest on rays, not contacts, so Bullet never wakes a sleeping
+  // vehicle whose ground goes or moves (see vehicle_wake.cpp).
+  void wakeVehiclesOn(const btCollisionObject* ground);
+  void wakeVehiclesOnMovingGround();
 
   // ---- Stepping ----
   void beforeStep(float dt);
