@@ -41,13 +41,20 @@ class RememberedQuality final : public GraphicsQuality {
   int antiAliasing_ = 0;
 };
 
-template <class I, class Fallback>
-I& providedOr() {
-  if (I* provided = ServiceSlot<I>::find()) return *provided;
+template <class Fallback>
+Fallback& standIn() {
   static Fallback fallback;
   return fallback;
 }
+
+template <class I, class Fallback>
+I& providedOr() {
+  if (I* provided = ServiceSlot<I>::find()) return *provided;
+  return standIn<Fallback>();
+}
 }  // namespace
+
+void resetRoundStandIns() { standIn<RememberedQuality>() = RememberedQuality(); }
 
 RoundPools& roundPools() { return providedOr<RoundPools, NoPools>(); }
 RoundAdverts& roundAdverts() { return providedOr<RoundAdverts, NoAdverts>(); }

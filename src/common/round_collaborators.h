@@ -69,4 +69,8 @@ GraphicsQuality& graphicsQuality();
 // The menu manager of the active scene, or null.
 RoundScreens* activeRoundScreens();
 
+// Puts the stand-ins that keep values (the remembered graphics quality) back
+// to their first state, as in a fresh process.
+void resetRoundStandIns();
+
 }  // namespace zuvo

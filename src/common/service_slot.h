@@ -8,11 +8,28 @@
 //     void Awake() override { ServiceSlot<RoundPools>::provide(*this); }
 //     void OnDestroy() override { ServiceSlot<RoundPools>::withdraw(*this); }
 //   };
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
 
 namespace zuvo {
+
+namespace detail {
+// Every slot in use, so all of them can be emptied at once.
+inline std::vector<Ref<Component>*>& allServiceSlots() {
+  static std::vector<Ref<Component>*> slots;
+  return slots;
+}
+}  // namespace detail
+
+// Empties every service slot. A handle resolves through the current engine,
+// so one left over from an engine that is gone could name an unrelated
+// component of the next; whoever replaces the engine (a test, say) calls this.
+inline void clearServiceSlots() {
+  for (Ref<Component>* slot : detail::allServiceSlots()) *slot = Ref<Component>();
+}
 
 template <class I>
 class ServiceSlot {
@@ -34,6 +51,7 @@ class ServiceSlot {
  private:
   static Ref<Component>& slot() {
     static Ref<Component> ref;
+    [[maybe_unused]] static const bool listed = (detail::allServiceSlots().push_back(&ref), true);
     return ref;
   }
 };

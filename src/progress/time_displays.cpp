@@ -61,16 +61,30 @@ void HiTime::describe(TypeBuilder<HiTime>& b) {
 }
 
 void HiTime::Awake() {
-  SettingsStore& settings = Engine::current().settings();
   if (useLevelname) level = MySceneLoader::loadedLevelName();
   levelcode = keys::bestTime(level);
+  GeneralManager* gm = GeneralManager::Instance.get();
+  roundWasOver = gm && gm->gameOver;
+  readBest();
+}
+
+void HiTime::readBest() {
+  SettingsStore& settings = Engine::current().settings();
   if (!settings.hasKey(levelcode)) settings.setFloat(levelcode, 0.0f);
   niceTime = MyUtils::formattedTime(readStoredTime(levelcode));
   settings.setString(keys::niceTime(level), niceTime);
+  lineShown = false;
 }
 
 void HiTime::Update() {
-  if (Engine::current().settings().hasKey(keys::kRecordName)) show(*this, shownText, prefix + niceTime);
+  GeneralManager* gm = GeneralManager::Instance.get();
+  const bool roundOver = gm && gm->gameOver;
+  if (roundOver && !roundWasOver) readBest();
+  roundWasOver = roundOver;
+  if (!lineShown && Engine::current().settings().hasKey(keys::kRecordName)) {
+    show(*this, shownText, prefix + niceTime);
+    lineShown = true;
+  }
 }
 
 }  // namespace zuvo

@@ -1,7 +1,7 @@
 #pragma once
 // The time displays: the running round time, which turns yellow once it beats
 // the stage's record (TimeTextDynamicCS); the final time on the game-over
-// screen (TimeTextStatic); a stage's best-time line in the menus (HiTime).
+// screen (TimeTextStatic); a stage's best-time line (HiTime).
 #include <string>
 
 #include "platform/core/component.h"
@@ -36,6 +36,9 @@ class TimeTextStatic : public Component {
   void Update() override;
 };
 
+// The best-time line. It reads the stored best when created, and again when
+// a round ends (the round manager's score step has then stored this round's
+// record), so the game-over screen shows the best after this round.
 class HiTime : public Component {
  public:
   static void describe(TypeBuilder<HiTime>& b);
@@ -48,9 +51,14 @@ class HiTime : public Component {
   std::string levelcode;
   bool useLevelname = false;  // take the stage from the active scene
   std::string shownText;
+  bool roundWasOver = false;  // the round manager's gameOver as last seen
+  bool lineShown = false;     // the label shows prefix + niceTime
 
   void Awake() override;
   void Update() override;
+
+ private:
+  void readBest();
 };
 
 }  // namespace zuvo

@@ -1,14 +1,14 @@
 #include "round/loader.h"
 
-#include "platform/core/log.h"
 #include "round/general_manager.h"
+#include "round/splash_detour.h"
 
 namespace zuvo {
 
 void Loader::Awake() {
   GeneralManager* gm = GeneralManager::Instance.get();
   if (!gm) {
-    log::warn("round", "no round manager (the splash scene holds it); the stage starts no round");
+    detourThroughSplash();
     return;
   }
   gm->Start();

@@ -1,5 +1,8 @@
 // The running time, the game-over time and the best-time line.
+#include <optional>
+
 #include "common/text_label.h"
+#include "platform/render/text_mesh_component.h"
 #include "progress/time_displays.h"
 #include "round/round_test_support.h"
 
@@ -97,6 +100,67 @@ TEST_F(TimeDisplays, ABestTimeLineCanTakeItsStageFromTheScene) {
   EXPECT_EQ(line->levelcode, "title_time");
   EXPECT_EQ(line->niceTime, "01:15.25");
   EXPECT_EQ(settings().getString("title_niceTime"), "01:15.25");
+}
+
+// The game-over screen as the stages build it: its best-time line shows the
+// stored best after this round's record step, not the one from before it.
+TEST_F(TimeDisplays, TheGameOverScreensBestTimeIsTheBestAfterTheRound) {
+  struct Case {
+    const char* name;
+    std::optional<float> storedBest;
+    float roundTime;
+    const char* lineInRound;
+    const char* lineAfter;
+    bool newRecord;
+  };
+  const Case cases[] = {
+      {"first record", std::nullopt, 50.0f, "00:00.00", "00:50.00", true},
+      {"beaten record", 40.0f, 75.258f, "00:40.00", "01:15.25", true},
+      {"record not beaten", 80.0f, 50.0f, "01:20.00", "01:20.00", false},
+  };
+  engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
+  GameObject* screens = engine.scenes().loadTemplate("stage_screens");
+  ASSERT_NE(screens, nullptr);
+  settings().setString("RecordName", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings().deleteKey("mall_time");
+    if (c.storedBest) settings().setFloat("mall_time", *c.storedBest);
+    GameObject* shown = engine.instantiate(*screens);
+    GameObject* line = engine.find("Best_Time");
+    ASSERT_NE(line, nullptr);
+    auto* text = line->getComponent<TextMesh>();
+    startRound();
+    frame();
+    EXPECT_EQ(text->text, c.lineInRound);
+    endRoundAt(c.roundTime);
+    frame();
+    EXPECT_EQ(gm->newRecord, c.newRecord);
+    EXPECT_EQ(text->text, c.lineAfter);
+    EXPECT_EQ(settings().getString("mall_niceTime"), c.lineAfter);
+    engine.destroy(shown);
+    frame();
+  }
+}
+
+// A restart reloads the stage while the last round is still over: the line
+// made then waits for the next round's end, not the old one.
+TEST_F(TimeDisplays, ABestTimeLineMadeAfterAGameOverWaitsForTheNextRound) {
+  settings().setString("RecordName", "");
+  startRound();
+  endRoundAt(30.0f);
+  RecordingLabel* label = nullptr;
+  auto* line = display<HiTime>(&label);
+  frame();
+  EXPECT_EQ(label->text, "HIGH-SCORE 00:30.00");
+  startRound();
+  frame(30);
+  settings().setFloat("mall_time", 99.0f);  // changed behind its back: not read mid-round
+  frame();
+  EXPECT_EQ(line->niceTime, "00:30.00");
+  endRoundAt(100.5f);
+  frame();
+  EXPECT_EQ(label->text, "HIGH-SCORE 01:40.50");
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST_F(RoundManager, TheSplashSceneHoldsTheManagersThatOutliveTheStageLoad) {
   frame();
   // The scene loader reports nothing but the activations: no load errors.
   for (const std::string& line : logs.lines) {
-    if (line.rfind("scene: ", 0) == 0) EXPECT_EQ(line.rfind("scene: activated", 0), 0u) << line;
+    if (line.rfind("scene: ", 0) == 0) {
+      EXPECT_EQ(line.rfind("scene: activated", 0), 0u) << line;
+    }
   }
   GeneralManager* gm = GeneralManager::Instance.get();
   ASSERT_NE(gm, nullptr);

@@ -10,13 +10,16 @@
 #include "platform/core/scene_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_module.h"
+#include "platform/render/camera_component.h"
 #include "platform/storage/settings_store.h"
 #include "game_registry.h"
+#include "input/gamepad_manager.h"
 #include "round/general_manager.h"
 #include "round/level_loader.h"
 #include "round/loader.h"
 #include "round/manual_restart.h"
 #include "round/scene_lifetime.h"
+#include "round/splash_detour.h"
 #include "support/temp_folder.h"
 
 namespace zuvo::test {
@@ -104,6 +107,46 @@ TEST_F(SceneFlow, BootToARoundAndARestartThatStartsTheNextRound) {
   EXPECT_FALSE(gm()->gameOver);
   EXPECT_FALSE(gm()->manualRestart);
   EXPECT_EQ(gm()->playCount, 1);
+}
+
+// A stage started on its own (no splash before it) goes through the splash
+// for the managers and comes straight back, where its loader starts the round.
+TEST_F(SceneFlow, AStageOpenedOnItsOwnFetchesTheManagersAndStartsItsRound) {
+  LogCapture log;
+  enter("mall");
+  ASSERT_EQ(gm(), nullptr);
+  EXPECT_EQ(framesUntil("splash", 3), 1);
+  EXPECT_NE(gm(), nullptr);
+  EXPECT_EQ(framesUntil("mall", 3), 1) << "back before the splash moves on to the title";
+  ASSERT_NE(gm(), nullptr);
+  EXPECT_TRUE(gm()->roundActive);
+  EXPECT_EQ(gm()->roundStage, "mall");
+  EXPECT_NE(GamepadManager::Instance.get(), nullptr) << "the steering input came with the managers";
+  frame(300);
+  EXPECT_EQ(engine.scenes().activeName(), "mall");
+  EXPECT_TRUE(engine.findObjectsOfType<SplashDetour>().empty()) << "the detour is gone once it brought the stage back";
+  EXPECT_TRUE(log.contains("going through 'splash'"));
+}
+
+// Without a splash to go through, or with one that makes no round manager,
+// the stage stays (or the splash does) with a log line and nothing loops.
+TEST_F(SceneFlow, ADetourThatCannotGiveTheManagersStopsAtOnce) {
+  LogCapture log;
+  engine.scenes().setRegistry({"boot", "title", "loading", "mall"});
+  enter("mall");
+  frame(10);
+  EXPECT_EQ(engine.scenes().activeName(), "mall");
+  EXPECT_TRUE(log.contains("no 'splash' scene"));
+
+  std::ofstream(scenesFile("splash.json")) << R"({ "objects": [] })";
+  engine.scenes().setRegistry({"boot", "splash", "title", "loading", "mall"});
+  enter("mall");
+  EXPECT_EQ(framesUntil("splash", 3), 1);
+  frame(120);
+  EXPECT_EQ(engine.scenes().activeName(), "splash");
+  EXPECT_EQ(gm(), nullptr);
+  EXPECT_TRUE(engine.findObjectsOfType<SplashDetour>().empty());
+  EXPECT_TRUE(log.contains("made no round manager"));
 }
 
 TEST_F(SceneFlow, AFreshInstallLeavesTheSplashWithTheFirstRunSettings) {
@@ -204,6 +247,26 @@ TEST_F(SceneFlow, TheShippedMallStartsItsOwnRoundAndHoldsItsScreens) {
     EXPECT_NE(o->getComponent<Collider>(), nullptr);
   }
   EXPECT_NE(engine.find("Restart_Plate")->getComponent<ManualRestart>(), nullptr);
+}
+
+// What `--scene NAME` starts: every registered scene, entered on its own,
+// shows something through an enabled camera once it has settled (a stage
+// after its detour for the managers), or moves on by itself within a second.
+TEST_F(SceneFlow, EveryRegisteredSceneOpenedOnItsOwnIsSeenThroughACamera) {
+  engine.addModule(std::make_unique<PhysicsModule>(engine));
+  engine.scenes().setSceneFolder(ZUVO_ASSET_DIR "/scenes");
+  ASSERT_TRUE(engine.scenes().loadRegistry());
+  const std::vector<std::string> registry = engine.scenes().registry();
+  for (const std::string& name : registry) {
+    SCOPED_TRACE(name);
+    LogCapture quiet;
+    enter(name);
+    frame(60);
+    if (engine.scenes().activeName() != name) continue;  // moved on by itself, as boot and loading do
+    bool seen = false;
+    for (Camera* camera : engine.findObjectsOfType<Camera>()) seen = seen || camera->isActiveAndEnabled();
+    EXPECT_TRUE(seen) << "no enabled camera: the window stays black";
+  }
 }
 
 }  // namespace
