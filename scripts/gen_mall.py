@@ -26,13 +26,18 @@ PAINT = [0.93, 0.93, 0.88]
 YELLOW = [0.95, 0.8, 0.15]
 KERB = [0.8, 0.79, 0.76]
 
-# The mall: 100 x 45 x 12 m, back face on the north wall's inner face (z 107),
-# with open yards of 50 m and more either side, wide enough to turn in.
+# The mall: 100 x 52 x 12 m, back face on the north wall's inner face (z 107),
+# with open yards of 57 m either side, wide enough to turn in.
 MALL_HALF_WIDTH = 50.0
-MALL_FRONT_Z = 62.0
-MALL_DEPTH = 45.0
-PAVEMENT_Z = (49.0, MALL_FRONT_Z)
+MALL_FRONT_Z = 55.0
+MALL_DEPTH = 52.0
+PAVEMENT_Z = (42.0, MALL_FRONT_Z)
 PAVEMENT_HALF_WIDTH = MALL_HALF_WIDTH + 2
+# The boulevard from the spawn ends at a raised flower bed before the
+# entrance: a car left alone meets it after about six seconds, and there is
+# room to turn either way along the front aisle.
+ENTRANCE_BED_HALF_WIDTH = 15.0
+ENTRANCE_BED_DEPTH = 3.0
 
 ISLAND_ROWS_Z = [22.0, 0.0, -22.0, -44.0]
 ISLAND_X = [-55.0, 55.0]  # island centres; each island is 90 m long
@@ -135,8 +140,9 @@ def markings_model(rows):
             m.box("arrow_shaft", [x, 0.01, z], [0.35, 0.02, 3.0], PAINT)
             m.box("arrow_head", [x - 0.38, 0.011, z + tip], [0.3, 0.02, 1.2], PAINT, [0, 40 if up else -40, 0])
             m.box("arrow_head", [x + 0.38, 0.011, z + tip], [0.3, 0.02, 1.2], PAINT, [0, -40 if up else 40, 0])
-    for x in layout.stepped(-6, 6, 1):  # the crossing to the entrance
-        m.box("zebra", [x, 0.01, 46], [0.55, 0.02, 4.5], PAINT)
+    for side in (-1, 1):  # crossings either side of the entrance bed
+        for x in layout.stepped(ENTRANCE_BED_HALF_WIDTH + 1, ENTRANCE_BED_HALF_WIDTH + 5, 1):
+            m.box("zebra", [side * x, 0.01, PAVEMENT_Z[0] - 2.5], [0.55, 0.02, 4.5], PAINT)
     for x in layout.stepped(-40, 40, 20):  # the drop-off lot
         m.box("lot_line", [x, 0.01, -84], [0.12, 0.02, 30], [0.85, 0.85, 0.8])
     m.box("lot_frame_n", [0, 0.01, -69], [80, 0.02, 0.12], [0.85, 0.85, 0.8])
@@ -179,6 +185,22 @@ def island_models():
     return island, planter
 
 
+def entrance_bed_model():
+    """The raised flower bed that closes the boulevard's head: a kerb a knee
+    high, soil and shrubs, plainly something to steer around."""
+    m = Model("mall_entrance_bed")
+    w, d = 2 * ENTRANCE_BED_HALF_WIDTH, ENTRANCE_BED_DEPTH
+    m.box("bed_kerb", [0, 0.3, 0], [w, 0.6, d], [0.72, 0.71, 0.68])
+    m.box("bed_band", [0, 0.45, -d / 2 - 0.01], [w, 0.12, 0.02], YELLOW)
+    m.box("bed_soil", [0, 0.61, 0], [w - 0.4, 0.02, d - 0.4], [0.3, 0.2, 0.12])
+    for i, x in enumerate(layout.spaced(-w / 2 + 1.4, w / 2 - 1.4, 10)):
+        size = 1.6 if i % 2 else 2.0
+        m.part("shrub", "sphere", [x, 0.6 + size * 0.35, 0], [size, size * 0.8, size], [0.22, 0.46, 0.2], segments=8)
+    for x in layout.spaced(-w / 2 + 2.4, w / 2 - 2.4, 9):
+        m.part("flowers", "sphere", [x, 0.75, -d / 2 + 0.45], [0.7, 0.35, 0.5], [0.92, 0.35, 0.55], segments=6)
+    return m
+
+
 def canopy_model():
     """The glass entrance canopy over the pavement; drawn see-through, so a
     car under it stays in view."""
@@ -211,7 +233,7 @@ def mall_building(s):
     s.add("Mall_Block", tag="Untagged", position=[0, 0, centre], components=[box_collider([2 * MALL_HALF_WIDTH, 12, MALL_DEPTH], [0, 6.0, 0])])
     s.add("Mall_Pillars", tag="Untagged", position=[0, 0, MALL_FRONT_Z - 0.45],
           components=[box_collider([2 * MALL_HALF_WIDTH, 6, 0.9], [0, 3.0, 0])])
-    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + 2.857, 0, 85],
+    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + 2.857, 0, 78],
           components=[box_collider([5.714, 1.2, 36], [0, 0.6, 0])])
     s.add("Mall_Sign_Text", position=[0, 15.35, MALL_FRONT_Z + 0.9], components=[
         comp("TextMesh", text="MALL", characterSize=3.6, anchor="MiddleCenter", alignment="Center", color=[1, 0.97, 0.9])])
@@ -222,13 +244,16 @@ def mall_building(s):
               components=[comp("CapsuleCollider", radius=0.35, height=5.2, center=[0, 2.6, 0])])
     z0, z1 = PAVEMENT_Z
     s.add("Pavement", tag="Ground", layer=8, components=model("mall_pavement", castShadows=False))
-    for x in layout.stepped(14, MALL_HALF_WIDTH, 6):  # the crossing in the middle stays open
+    s.add("Entrance_Bed", tag="Untagged", position=[0, 0, z0 - ENTRANCE_BED_DEPTH / 2 + 0.5],
+          components=model("mall_entrance_bed") + [box_collider([2 * ENTRANCE_BED_HALF_WIDTH, 0.6, ENTRANCE_BED_DEPTH],
+                                                                [0, 0.3, 0])])
+    for x in layout.stepped(ENTRANCE_BED_HALF_WIDTH + 9, MALL_HALF_WIDTH, 6):  # gaps by the crossings
         for side in (-1, 1):
             s.instance("bollard", [side * x, 0.5, z0 - 0.6])  # the mesh is centred: half its height up
     s.add("Vending_Machine", tag="Breakable", position=[16, 1.3, z0 + 5], components=[
         comp("MeshFilter", mesh="box", size=[1.4, 2.2, 1.0]), comp("MeshRenderer", color=[0.8, 0.12, 0.15]),
         box_collider([1.4, 2.2, 1.0])])
-    for pos in ([-6, 4.6, 55], [6, 4.6, 55], [-30, 4.6, 59], [30, 4.6, 59]):
+    for pos in ([-6, 4.6, 48], [6, 4.6, 48], [-30, 4.6, 52], [30, 4.6, 52]):
         s.add("Entrance_Light", position=pos, components=[
             comp("Light", type="Point", color=[1, 0.85, 0.6], intensity=1.2, range=12)])
 
@@ -316,7 +341,7 @@ def main():
     out = AssetWriter(os.path.normpath(ASSETS))
     rows = bay_rows()
     write_templates(out)
-    for m in (markings_model(rows), pavement_model(), lamp_model(), *island_models(), canopy_model()):
+    for m in (markings_model(rows), pavement_model(), lamp_model(), *island_models(), entrance_bed_model(), canopy_model()):
         out.model(m)
     out.scene("mall", build_scene(rows), SETTINGS)
     for rel in out.written:
