@@ -18,8 +18,10 @@ CAMERA_DISTANCE = 60.0  # far enough back that tall props never meet the near pl
 FOLLOW_LEAD = 19.0
 
 # Navigation bake for car stages: the agent is as wide as the widest pursuer
-# (the heavy truck, 2.55 m) and climbs no more than a kerb.
-CAR_STAGE_NAVMESH = {"agentRadius": 1.3, "agentHeight": 3.1, "agentMaxClimb": 0.3}
+# (the heavy truck, 2.55 m, 3.1 m tall) and climbs no more than a kerb; cells
+# of 0.1 m in height keep that climb three cells, so gentle ramps still read
+# as slopes rather than steps.
+CAR_STAGE_NAVMESH = {"agentRadius": 1.3, "agentHeight": 3.1, "agentMaxClimb": 0.3, "cellHeight": 0.1}
 
 GUI_ORIGIN = (-400, 104)  # interface rigs sit off-stage, looking along +z
 WORLD_CULLING_MASK = ~((1 << 9) | (1 << 10))  # everything but the two interface layers

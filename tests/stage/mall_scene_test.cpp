@@ -1,7 +1,8 @@
-// The shipped "mall" scene as a player sees it: the classic camera keeps the
-// car in view and shows the road ahead over whole seeded rounds with the
-// built-in driver, the navigation bake is sized for the widest pursuer, and a
-// car that is never steered gets a few seconds and meets a visible obstacle.
+// The shipped "mall" scene as a player sees it: no place a car fits is hidden
+// from the classic camera, the camera keeps the car in view and shows the
+// road ahead over whole seeded rounds with the built-in driver, the
+// navigation bake is sized for the widest pursuer, and a car that is never
+// steered gets a few seconds and meets an obstacle it can see.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +21,13 @@
 #include "platform/math/vector_math.h"
 #include "platform/navigation/nav_scene_settings.h"
 #include "platform/navigation/navigation_module.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/gravity.h"
 #include "platform/physics/physics_api.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/camera_component.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_module.h"
 #include "round/general_manager.h"
 #include "vehicles/vehicle_templates.h"
@@ -183,6 +186,81 @@ class MallScene : public EngineTest {
  private:
   Vec3 previousGravity_;
 };
+
+// Every spot inside the walls where a car fits (nothing within its footprint
+// radius) is seen by the classic camera: the view ray to the car's centre, or
+// to a point a metre either side of it, is clear of solid colliders. Thin
+// posts may cover the centre for a moment but never the whole body.
+TEST_F(MallScene, NoPlaceACarFitsIsHiddenFromTheClassicCamera) {
+  startRound(1);
+  const Vec3 back = -camera->transform().forward();
+  const Vec3 side = camera->transform().right();
+  const uint32_t solids = Physics::kAllLayers & ~(1u << 8);  // the ground is under the car, never over it
+  const auto blocked = [&](Vec3 p) {
+    for (const RaycastHit& hit : Physics::raycastAll(p, back, 150, solids, Physics::TriggerRule::Ignore))
+      if (!ownedByPlayer(hit.gameObject)) return true;
+    return false;
+  };
+  int free = 0, hidden = 0;
+  std::string first;
+  for (float x = -106; x <= 106; x += 1) {
+    for (float z = -106; z <= 106; z += 1) {
+      const Vec3 centre{x, kCarCentreHeight, z};
+      bool fits = true;
+      for (Collider* c : Physics::overlapSphere(centre, 1.3f, solids, Physics::TriggerRule::Ignore))
+        fits = fits && ownedByPlayer(&c->gameObject());
+      if (!fits) continue;
+      ++free;
+      if (blocked(centre) && blocked(centre + side) && blocked(centre - side)) {
+        if (hidden++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+      }
+    }
+  }
+  EXPECT_GT(free, 20000) << "the lot should be mostly open ground";
+  EXPECT_EQ(hidden, 0) << "hidden spots, the first at " << first;
+}
+
+// The bake keeps every pursuer's body clear of what it drives past, and
+// climbs no more than a kerb.
+TEST_F(MallScene, TheNavigationBakeFitsTheWidestPursuer) {
+  startRound(1);
+  const nav::NavSceneSettings nav =
+      nav::readNavSceneSettings(engine.scenes().activeSettings(), nav::NavSceneSettings{}, "mall");
+  for (const char* name : {"police_car", "police_swat", "police_heavy"}) {
+    SCOPED_TRACE(name);
+    GameObject* pursuer = engine.scenes().loadTemplate(name);
+    ASSERT_NE(pursuer, nullptr);
+    const BoxCollider* body = pursuer->getComponent<BoxCollider>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GE(nav.bake.agentRadius + 0.05f, body->size().x / 2);
+    EXPECT_GE(nav.bake.agentHeight + 0.05f, body->size().y);
+  }
+  EXPECT_LE(nav.bake.agentRadius, 1.6f) << "wider than any pursuer closes lanes for nothing";
+  EXPECT_LE(nav.bake.agentMaxClimb, 0.35f);
+  EXPECT_EQ(nav::settingsProblem(nav.bake), "");
+}
+
+// Nobody steers: the car runs up the boulevard for a few seconds and is
+// wrecked by something drawn on screen, not by an invisible edge.
+TEST_F(MallScene, ACarLeftAloneMeetsAVisibleObstacleAfterAFewSeconds) {
+  LogCapture log;
+  startRound(1);
+  const int frames = 20 * 60;
+  for (int i = 0; i < frames && !gm->gameOver; ++i) frame();
+  ASSERT_TRUE(gm->gameOver);
+  EXPECT_GT(gm->time, 5) << "too little time to react";
+  std::string hit;
+  for (const std::string& line : log.lines) {
+    const size_t at = line.find("wrecked (hit ");
+    if (at != std::string::npos) hit = line.substr(at + 13, line.size() - at - 14);
+  }
+  ASSERT_FALSE(hit.empty()) << "the wreck names what the car hit";
+  GameObject* obstacle = engine.find(hit);
+  ASSERT_NE(obstacle, nullptr) << hit;
+  const MeshRenderer* look = obstacle->getComponentInChildren<MeshRenderer>();
+  ASSERT_NE(look, nullptr) << hit << " has nothing drawn";
+  EXPECT_TRUE(look->enabled());
+}
 
 class MallSceneRounds : public MallScene, public ::testing::WithParamInterface<uint64_t> {};
 
