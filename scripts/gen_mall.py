@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the "mall" stage: assets/scenes/mall.json, the templates of its
 repeated props and the layout models (bay markings, pavement, lamps, islands,
-canopy). Run from anywhere: `python3 scripts/gen_mall.py`. The same run
-writes the same files (seeded choices, fixed order).
+canopy). Run from anywhere: `python3 scripts/gen_mall.py [--out DIR]`; each
+run writes the same files (seeded choices, fixed order), and prints their
+paths under the asset folder.
 
 The lot: a square car park inside walls at +-107.75, eight double rows of
 bays on islands with lamp posts, a central boulevard from the drop-off lot in
@@ -340,14 +341,16 @@ SETTINGS = {
 
 
 def main():
-    out = AssetWriter(os.path.normpath(ASSETS))
+    # --out DIR writes the same files under DIR instead (the tests compare them with the shipped ones).
+    root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
+    out = AssetWriter(root)
     rows = bay_rows()
     write_templates(out)
     for m in (markings_model(rows), pavement_model(), lamp_model(), *island_models(), entrance_bed_model(), canopy_model()):
         out.model(m)
     out.scene("mall", build_scene(rows), SETTINGS)
     for rel in out.written:
-        print("wrote assets/" + rel)
+        print(rel)
 
 
 if __name__ == "__main__":
