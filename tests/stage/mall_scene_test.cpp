@@ -31,6 +31,7 @@
 #include "platform/render/render_module.h"
 #include "round/general_manager.h"
 #include "vehicles/vehicle_templates.h"
+#include "support/shipped_stage.h"
 
 namespace zuvo::test {
 namespace {
@@ -61,12 +62,8 @@ class MallScene : public EngineTest {
     engine.addModule(std::make_unique<AudioModule>(engine, AudioOutput::None));
     engine.addModule(std::make_unique<PhysicsModule>(engine));
     engine.addModule(std::make_unique<NavigationModule>(engine));
-    RenderModuleConfig config;
-    config.mode = RenderMode::Null;
-    engine.addModule(RenderModule::create(engine, config));
-    engine.scenes().setSceneFolder(ZUVO_ASSET_DIR "/scenes");
-    engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
-    ASSERT_TRUE(engine.scenes().loadRegistry());
+    addNullRenderer(engine);
+    ASSERT_TRUE(useShippedScenes(engine));
   }
   void TearDown() override { Physics::setGravity(previousGravity_); }
 

@@ -23,6 +23,7 @@
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/player_spawn.h"
 #include "vehicles/vehicle_templates.h"
+#include "support/shipped_stage.h"
 
 namespace zuvo::test {
 namespace {
@@ -35,12 +36,8 @@ class MallStage : public EngineTest {
     previousGravity_ = Physics::gravity();
     engine.addModule(std::make_unique<PhysicsModule>(engine));
     input = &engine.addModule(std::make_unique<InputModule>(engine));
-    RenderModuleConfig config;
-    config.mode = RenderMode::Null;
-    engine.addModule(RenderModule::create(engine, config));
-    engine.scenes().setSceneFolder(ZUVO_ASSET_DIR "/scenes");
-    engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
-    ASSERT_TRUE(engine.scenes().loadRegistry());
+    addNullRenderer(engine);
+    ASSERT_TRUE(useShippedScenes(engine));
     setRoundEndListener([this](const RoundReport& r) { reports.push_back(r); });
   }
   void TearDown() override {
