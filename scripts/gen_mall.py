@@ -15,6 +15,7 @@ import os
 import random
 import sys
 
+sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit import kit, layout  # noqa: E402
@@ -58,6 +59,8 @@ SHOPPER_KINDS = {
     "oldie": ([1.75, 2.35, 4.1], 18), "scrap": ([1.9, 1.65, 4.4], 18),
 }
 SHOPPER_FILL = 0.46
+YARD_FILL = 0.3
+DOCK_FACE_X = MALL_HALF_WIDTH + 5.714  # the loading dock's outer edge
 
 # The three stealable cars wait in bays of the southern rows, a short run from the spawn.
 STEALABLE = [
@@ -131,10 +134,27 @@ def bay_rows():
     return rows
 
 
+def yard_rows():
+    """Staff bays along the outer walls of the yards beside the mall."""
+    return [layout.BayRow(46, 100, -107, 1, BAY_WIDTH, BAY_DEPTH, axis="z"),
+            layout.BayRow(46, 92, 107, -1, BAY_WIDTH, BAY_DEPTH, axis="z")]
+
+
+def loading_zone(m):
+    """Yellow hatching in front of the dock, where nobody may park."""
+    x0, x1, z0, z1 = DOCK_FACE_X + 0.4, DOCK_FACE_X + 6.4, 62.0, 94.0
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    for x, z, sx, sz in ((cx, z0, x1 - x0, 0.15), (cx, z1, x1 - x0, 0.15), (x1, cz, 0.15, z1 - z0)):
+        m.box("hatch_frame", [x, 0.012, z], [sx, 0.02, sz], YELLOW)
+    for z in layout.stepped(z0 + 3.5, z1 - 3.5, 3):
+        m.box("hatch", [cx, 0.012, z], [0.3, 0.02, 8.0], YELLOW, [0, 45, 0])
+
+
 def markings_model(rows):
     m = Model("mall_markings")
     for row in rows:
         row.paint(m, PAINT)
+    loading_zone(m)
     for z in layout.stepped(-100, 38, 6):  # the boulevard's centre line
         m.box("dash", [0, 0.01, z], [0.15, 0.02, 3.0], YELLOW)
     for z, north in ((-70, True), (-30, True), (10, True)):  # one arrow each way per lane
@@ -296,7 +316,8 @@ def car_park(s, rows):
     taken += [layout.Area(p[0] - 3, p[2] - 3, p[0] + 3, p[2] + 3) for _, p, _ in POLICE_SPOTS]
     weights = {kind: w for kind, (_, w) in SHOPPER_KINDS.items()}
     for row in rows:
-        for slot in layout.fill_slots(rng, row.slots(), SHOPPER_FILL, lambda x, z: layout.clear_of(x, z, taken)):
+        fill = YARD_FILL if row.axis == "z" else SHOPPER_FILL
+        for slot in layout.fill_slots(rng, row.slots(), fill, lambda x, z: layout.clear_of(x, z, taken)):
             x, z, yaw = layout.jittered(rng, slot)
             s.instance("prop_car_" + layout.weighted_choice(rng, weights), [round(x, 3), 0, round(z, 3)], round(yaw, 3))
 
@@ -344,7 +365,7 @@ def main():
     # --out DIR writes the same files under DIR instead (the tests compare them with the shipped ones).
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
-    rows = bay_rows()
+    rows = bay_rows() + yard_rows()
     write_templates(out)
     for m in (markings_model(rows), pavement_model(), lamp_model(), *island_models(), entrance_bed_model(), canopy_model()):
         out.model(m)

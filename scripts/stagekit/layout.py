@@ -37,36 +37,48 @@ def clear_of(x, z, areas, margin=0.0):
 
 
 class BayRow:
-    """A row of painted parking bays side by side along x.
+    """A row of painted parking bays side by side along x (or along z with
+    axis="z").
 
-    The row's kerb line (where the bays' closed ends meet an island or a
-    wall) is at z = `kerb_z`; bays open towards `facing` (+1: the open end is
-    north of the kerb, -1: south). Cars park nose first, facing the kerb.
+    The row runs from `u0` to `u1` along its axis; its kerb line (where the
+    bays' closed ends meet an island or a wall) lies across the other axis at
+    `kerb`, and the bays open towards `facing` (+1: towards larger values,
+    -1: smaller). Cars park nose first, facing the kerb.
     """
 
-    def __init__(self, x0, x1, kerb_z, facing, bay_width=2.8, bay_depth=5.5):
-        self.x0, self.x1 = x0, x1
-        self.kerb_z = kerb_z
+    def __init__(self, u0, u1, kerb, facing, bay_width=2.8, bay_depth=5.5, axis="x"):
+        self.u0, self.u1 = u0, u1
+        self.kerb = kerb
         self.facing = facing
         self.bay_width = bay_width
         self.bay_depth = bay_depth
-        self.count = int(round((x1 - x0) / bay_width))
+        self.axis = axis
+        self.count = int(round((u1 - u0) / bay_width))
+
+    def _ground(self, u, v):
+        return (u, v) if self.axis == "x" else (v, u)
 
     def slots(self):
         """(x, z, yaw) of each bay's centre; yaw turns a car to face the kerb."""
-        z = self.kerb_z + self.facing * self.bay_depth / 2
-        yaw = 180.0 if self.facing > 0 else 0.0
-        w = (self.x1 - self.x0) / self.count
-        return [(self.x0 + w * (i + 0.5), z, yaw) for i in range(self.count)]
+        v = self.kerb + self.facing * self.bay_depth / 2
+        if self.axis == "x":
+            yaw = 180.0 if self.facing > 0 else 0.0
+        else:
+            yaw = 270.0 if self.facing > 0 else 90.0
+        w = (self.u1 - self.u0) / self.count
+        return [self._ground(self.u0 + w * (i + 0.5), v) + (yaw,) for i in range(self.count)]
 
     def paint(self, model, color, line=0.12, height=0.01):
         """The bay dividers and the line across their open ends."""
-        w = (self.x1 - self.x0) / self.count
-        mid = self.kerb_z + self.facing * self.bay_depth / 2
+        w = (self.u1 - self.u0) / self.count
+        mid = self.kerb + self.facing * self.bay_depth / 2
+        sx, sz = self._ground(line, self.bay_depth)
         for i in range(self.count + 1):
-            model.box("bay_line", [self.x0 + w * i, height, mid], [line, 0.02, self.bay_depth], color)
-        end = self.kerb_z + self.facing * self.bay_depth
-        model.box("bay_end", [(self.x0 + self.x1) / 2, height, end], [self.x1 - self.x0 + line, 0.02, line], color)
+            x, z = self._ground(self.u0 + w * i, mid)
+            model.box("bay_line", [x, height, z], [sx, 0.02, sz], color)
+        x, z = self._ground((self.u0 + self.u1) / 2, self.kerb + self.facing * self.bay_depth)
+        sx, sz = self._ground(self.u1 - self.u0 + line, line)
+        model.box("bay_end", [x, height, z], [sx, 0.02, sz], color)
 
 
 def fill_slots(rng, slots, fraction, keep=lambda x, z: True):
