@@ -69,7 +69,9 @@ STEALABLE = [
     ("Parked_CAR", "CAR", [-30.3, 0.05, -47.25], [1.9, 1.5, 4.3], 0.75, "vehicle_car", 0.86, 1.3, "r036"),
 ]
 
-POLICE_SPOTS = [("Police_Lane", [-50, 0, 11], 90), ("Police_West", [-103.5, 0, -11], 180),
+# Two police cars wait at the lot's edges, the third in the west yard beside
+# the mall, so none meets the player head-on in the first seconds.
+POLICE_SPOTS = [("Police_Yard", [-80, 0, 75], 180), ("Police_West", [-103.5, 0, -11], 180),
                 ("Police_East", [103.5, 0, 11], 180)]
 
 # Loose trolleys and signs keep clear of the boulevard's head, where a car
@@ -95,8 +97,9 @@ def write_templates(out):
             "Shopper_Car", "Breakable", model("prop_" + kind) + [box_collider(size, [0, size[1] / 2, 0])]))
     out.template("lamp_post", prop_template(
         "Lamp_Post", None, model("mall_lamp") + [box_collider([0.5, 8.0, 0.5], [0, 4.0, 0])]))
+    # The hedge makes the island taller than a pursuer's climb, so paths go round it.
     out.template("parking_island", prop_template(
-        "Island", None, model("mall_island", castShadows=False) + [box_collider([ISLAND_LENGTH, 0.2, 1.0], [0, 0.1, 0])]))
+        "Island", None, model("mall_island") + [box_collider([ISLAND_LENGTH, 0.65, 1.0], [0, 0.325, 0])]))
     out.template("island_planter", prop_template(
         "Planter", None, model("mall_island_planter") + [box_collider([2.6, 0.9, 2.6], [0, 0.45, 0])]))
     out.template("planter", prop_template(
@@ -200,8 +203,8 @@ def lamp_model():
 
 def island_models():
     island = Model("mall_island")
-    island.box("island", [0, 0.1, 0], [ISLAND_LENGTH, 0.2, 1.0], [0.74, 0.73, 0.7])
-    island.box("island_grass", [0, 0.205, 0], [ISLAND_LENGTH - 0.3, 0.02, 0.7], [0.3, 0.5, 0.24])
+    island.box("island", [0, 0.125, 0], [ISLAND_LENGTH, 0.25, 1.0], [0.74, 0.73, 0.7])
+    island.box("hedge", [0, 0.45, 0], [ISLAND_LENGTH - 0.4, 0.4, 0.7], [0.26, 0.47, 0.22])
     planter = Model("mall_island_planter")
     planter.box("planter", [0, 0.45, 0], [2.6, 0.9, 2.6], [0.66, 0.65, 0.62])
     planter.part("shrub", "sphere", [0, 1.3, 0], [2.5, 2.5, 2.5], [0.2, 0.42, 0.18], segments=8)

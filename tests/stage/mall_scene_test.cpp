@@ -19,6 +19,7 @@
 #include "platform/input/input_module.h"
 #include "platform/math/random.h"
 #include "platform/math/vector_math.h"
+#include "platform/navigation/nav_scene_geometry.h"
 #include "platform/navigation/nav_scene_settings.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/physics/box_collider.h"
@@ -235,6 +236,16 @@ TEST_F(MallScene, TheNavigationBakeFitsTheWidestPursuer) {
   EXPECT_LE(nav.bake.agentRadius, 1.6f) << "wider than any pursuer closes lanes for nothing";
   EXPECT_LE(nav.bake.agentMaxClimb, 0.35f);
   EXPECT_EQ(nav::settingsProblem(nav.bake), "");
+  // The bake walks over anything lower than its climb, so every static
+  // hazard stands taller than that: pursuers route round islands and beds
+  // instead of wrecking on them.
+  for (Collider* c : engine.findObjectsOfType<Collider>()) {
+    const GameObject& o = c->gameObject();
+    if (c->isTrigger() || o.layer() == nav::kDefaultWalkableLayer || o.compareTag("Score")) continue;
+    if (o.layer() == 9 || o.layer() == 10) continue;  // interface buttons, off-stage
+    if (!nav::isStaticCollider(*c) || !o.activeInHierarchy()) continue;
+    EXPECT_GT(c->bounds().max.y, nav.bake.agentMaxClimb + 0.1f) << o.name() << " is low enough to drive over";
+  }
 }
 
 // Nobody steers: the car runs up the boulevard for a few seconds and is
