@@ -8,8 +8,9 @@ paths under the asset folder.
 The lot: a square car park inside walls at +-107.75, eight double rows of
 bays on islands with lamp posts, a central boulevard from the drop-off lot in
 the south (where the player starts) to the mall's entrance. The mall stands
-against the north wall, so no drivable ground lies behind it; its pavement is
-drivable ground, guarded by bollards and the entrance columns.
+against the north wall, so no drivable ground lies behind it, with wide yards
+either side; its pavement is paint on the lot, drivable, lined with bollards,
+and a raised flower bed closes the boulevard's head before the entrance.
 """
 import os
 import random
@@ -259,8 +260,9 @@ def mall_building(s):
     s.add("Mall_Block", tag="Untagged", position=[0, 0, centre], components=[box_collider([2 * MALL_HALF_WIDTH, 12, MALL_DEPTH], [0, 6.0, 0])])
     s.add("Mall_Pillars", tag="Untagged", position=[0, 0, MALL_FRONT_Z - 0.45],
           components=[box_collider([2 * MALL_HALF_WIDTH, 6, 0.9], [0, 3.0, 0])])
-    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + 2.857, 0, 78],
-          components=[box_collider([5.714, 1.2, 36], [0, 0.6, 0])])
+    dock_width = DOCK_FACE_X - MALL_HALF_WIDTH
+    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + dock_width / 2, 0, 78],
+          components=[box_collider([dock_width, 1.2, 36], [0, 0.6, 0])])
     s.add("Mall_Sign_Text", position=[0, 15.35, MALL_FRONT_Z + 0.9], components=[
         comp("TextMesh", text="MALL", characterSize=3.6, anchor="MiddleCenter", alignment="Center", color=[1, 0.97, 0.9])])
     s.add("Canopy", components=[comp("MeshFilter", model="mall_canopy"),
