@@ -1,6 +1,7 @@
 // The shipped "mall" scene as a player sees it: no place a car fits is hidden
 // from the classic camera, the camera keeps the car in view and shows the
-// road ahead over whole seeded rounds with the built-in driver, the
+// road ahead and the nearest pursuer over whole seeded rounds with the
+// built-in driver, the
 // navigation bake is sized for the widest pursuer, and a car that is never
 // steered gets a few seconds and meets an obstacle it can see.
 #include <gtest/gtest.h>
@@ -50,7 +51,9 @@ struct ViewRecord {
   float aheadSum = 0;            // metres of ground ahead of the car to the view's edge, summed over fast frames
   float aheadShortest = 1e9f;
   float policeOnScreenSeconds = 0;
-  float policeAroundSeconds = 0;  // a police car within 60 m
+  float policeAroundSeconds = 0;       // a police car within 60 m
+  float policeCloseSeconds = 0;        // the nearest police car within 25 m
+  float policeCloseSeenSeconds = 0;    // ... and on screen
 };
 
 class MallScene : public EngineTest {
@@ -166,13 +169,23 @@ class MallScene : public EngineTest {
         rec.aheadShortest = std::min(rec.aheadShortest, ahead);
       }
       bool seen = false, around = false;
+      float nearest = 1e9f;
+      Vec3 nearestAt;
       for (CarAINavmeshPool* police : engine.findObjectsOfType<CarAINavmeshPool>()) {
         const Vec3 p = police->transform().position();
         seen = seen || onScreen(p);
         around = around || Distance(p, at) < 60;
+        if (Distance(p, at) < nearest) {
+          nearest = Distance(p, at);
+          nearestAt = p;
+        }
       }
       rec.policeOnScreenSeconds += seen ? dt : 0;
       rec.policeAroundSeconds += around ? dt : 0;
+      if (nearest < 25) {
+        rec.policeCloseSeconds += dt;
+        rec.policeCloseSeenSeconds += onScreen(nearestAt) ? dt : 0;
+      }
     }
     return rec;
   }
@@ -278,11 +291,14 @@ TEST_P(MallSceneRounds, TheCameraKeepsTheCarInViewAndShowsTheRoadAhead) {
   RecordProperty("seconds", std::to_string(rec.seconds));
   RecordProperty("hidden", std::to_string(rec.hiddenSeconds));
   std::printf("[ mall view ] seed %llu: %.1f s played, hidden %.2f s (longest %.2f s), ahead %.1f m on average "
-              "(shortest %.1f), police on screen %.0f%% of the time they were within 60 m (%.0f%% of the round)\n",
+              "(shortest %.1f), police on screen %.0f%% of the time they were within 60 m (%.0f%% of the round), "
+              "the nearest within 25 m on screen %.0f%% of %.1f s\n",
               static_cast<unsigned long long>(GetParam()), rec.seconds, rec.hiddenSeconds, rec.longestHidden,
               rec.fastSeconds > 0 ? rec.aheadSum / rec.fastSeconds : 0.0f, rec.aheadShortest,
               rec.policeAroundSeconds > 0 ? 100 * rec.policeOnScreenSeconds / rec.policeAroundSeconds : 0.0f,
-              rec.seconds > 0 ? 100 * rec.policeOnScreenSeconds / rec.seconds : 0.0f);
+              rec.seconds > 0 ? 100 * rec.policeOnScreenSeconds / rec.seconds : 0.0f,
+              rec.policeCloseSeconds > 0 ? 100 * rec.policeCloseSeenSeconds / rec.policeCloseSeconds : 0.0f,
+              rec.policeCloseSeconds);
   ASSERT_GT(rec.seconds, 5) << "the round ended before it showed anything";
   EXPECT_LT(rec.longestHidden, 0.5f) << "the car was covered by " << rec.longestHiddenBy;
   EXPECT_LT(rec.hiddenSeconds, 0.02f * rec.seconds);
@@ -290,6 +306,8 @@ TEST_P(MallSceneRounds, TheCameraKeepsTheCarInViewAndShowsTheRoadAhead) {
   // Two seconds at cruising speed (22 m/s) on average; never less than a second and a half.
   EXPECT_GE(rec.aheadSum / rec.fastSeconds, 44);
   EXPECT_GE(rec.aheadShortest, 33);
+  // A pursuer closing in (the nearest within 25 m) is on screen.
+  EXPECT_GE(rec.policeCloseSeenSeconds, 0.8f * rec.policeCloseSeconds) << "the chase happens off screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MallSceneRounds, ::testing::Values(1u, 2u, 3u));
