@@ -1,9 +1,8 @@
 // The shipped "mall" scene as a player sees it: no place a car fits is hidden
 // from the classic camera, the camera keeps the car in view and shows the
 // road ahead and the nearest pursuer over whole seeded rounds with the
-// built-in driver, the
-// navigation bake is sized for the widest pursuer, and a car that is never
-// steered gets a few seconds and meets an obstacle it can see.
+// built-in driver, the navigation bake is sized for the widest pursuer, and a
+// car that is never steered gets a few seconds and meets an obstacle it can see.
 #include <gtest/gtest.h>
 
 #include <algorithm>
