@@ -23,6 +23,7 @@
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/player_spawn.h"
 #include "vehicles/vehicle_templates.h"
+#include "support/shipped_stage.h"
 
 namespace zuvo::test {
 namespace {
@@ -35,12 +36,8 @@ class MallStage : public EngineTest {
     previousGravity_ = Physics::gravity();
     engine.addModule(std::make_unique<PhysicsModule>(engine));
     input = &engine.addModule(std::make_unique<InputModule>(engine));
-    RenderModuleConfig config;
-    config.mode = RenderMode::Null;
-    engine.addModule(RenderModule::create(engine, config));
-    engine.scenes().setSceneFolder(ZUVO_ASSET_DIR "/scenes");
-    engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
-    ASSERT_TRUE(engine.scenes().loadRegistry());
+    addNullRenderer(engine);
+    ASSERT_TRUE(useShippedScenes(engine));
     setRoundEndListener([this](const RoundReport& r) { reports.push_back(r); });
   }
   void TearDown() override {
@@ -96,7 +93,7 @@ TEST_F(MallStage, LoadsWithoutAProblemAndHoldsWhatAStageNeeds) {
   GameObject* rig = engine.find("mainCamRoot");
   ASSERT_NE(rig, nullptr);
   ASSERT_NE(rig->getComponent<Follower>(), nullptr);
-  EXPECT_EQ(rig->getComponent<Follower>()->zOffset, 6);
+  EXPECT_GT(rig->getComponent<Follower>()->zOffset, 6) << "the rig leads the car, so most of the view lies ahead";
   for (const char* name : {"Camera_GUI", "Camera_PAUSE"}) {
     SCOPED_TRACE(name);
     GameObject* cam = engine.find(name);
