@@ -571,6 +571,7 @@ GameObject* Engine::instantiate(const GameObject& source, const InstantiateOptio
   if (options.parent) {
     root->transform_.parent_ = options.parent;
     options.parent->children_.push_back(&root->transform_);
+    root->transform_.markChanged();
   }
   if (options.position) root->transform_.setPosition(*options.position);
   if (options.rotation) root->transform_.setRotation(*options.rotation);
