@@ -205,6 +205,10 @@ class PhysicsWorld {
   // Builds a new list each call; for the debug renderer only.
   std::vector<DebugLine> debugLines() const;
 
+  // The Bullet state behind the world, for this folder's own files and the
+  // benchmark that compares against Bullet alone (detail/world_impl.h).
+  detail::WorldImpl& impl() const { return *impl_; }
+
  private:
   std::unique_ptr<detail::WorldImpl> impl_;
 };
