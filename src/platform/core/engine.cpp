@@ -281,7 +281,8 @@ void Engine::onComponentEnabledChanged(Component& c) {
 void Engine::startPass() {
   // Components enabled during the pass are started in the same pass.
   std::sort(pendingStart_.begin(), pendingStart_.end(), dispatchBefore);
-  std::vector<Component*> keep;
+  std::vector<Component*>& keep = startKept_;  // kept storage: a pass allocates nothing
+  keep.clear();
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->doomed_ || c->started_) {
@@ -296,7 +297,7 @@ void Engine::startPass() {
     c->pendingStart_ = false;
     guarded(*c, "Start", [&] { c->Start(); });
   }
-  pendingStart_ = std::move(keep);
+  pendingStart_.swap(keep);
 }
 
 void Engine::runBatch(std::vector<Component*>& list, uint32_t hook) {

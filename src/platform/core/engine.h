@@ -188,6 +188,7 @@ class Engine {
 
   std::vector<Component*> updateList_, fixedList_, lateList_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startKept_;  // startPass's list of components still waiting
   std::vector<Component*> snapshot_;
   std::vector<GameObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;

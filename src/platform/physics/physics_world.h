@@ -180,6 +180,8 @@ class PhysicsWorld {
   std::vector<RayHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {}) const;
   // Colliders touching or inside the sphere, in creation order.
   std::vector<OverlapHit> overlapSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
+  // The same into `out` (replaced), reusing its storage.
+  void overlapSphere(Vec3 centre, float radius, QueryFilter filter, std::vector<OverlapHit>& out) const;
 
   // ---- Wheels ------------------------------------------------------------
   WheelId createWheel(BodyId body, const WheelSettings& settings);

@@ -80,7 +80,11 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapCollector(const btCollisionObject& probe, const QueryFilter& filter) : probe_(probe), filter_(filter) {}
+  // `found` is the caller's list, emptied first (kept storage: no allocation once warm).
+  OverlapCollector(const btCollisionObject& probe, const QueryFilter& filter, std::vector<const ColliderRec*>& found)
+      : found(found), probe_(probe), filter_(filter) {
+    found.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return mayAdmit(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
@@ -96,7 +100,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
-  std::vector<const ColliderRec*> found;
+  std::vector<const ColliderRec*>& found;
 
  private:
   const btCollisionObject& probe_;
@@ -143,20 +147,26 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float 
 }
 
 std::vector<OverlapHit> PhysicsWorld::overlapSphere(Vec3 centre, float radius, QueryFilter filter) const {
+  std::vector<OverlapHit> out;
+  overlapSphere(centre, radius, filter, out);
+  return out;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 centre, float radius, QueryFilter filter, std::vector<OverlapHit>& out) const {
+  out.clear();
   if (!isFinite(centre) || !std::isfinite(radius) || radius < 0) {
     warn("overlapSphere: centre or radius is not valid");
-    return {};
+    return;
   }
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(translation(toBt(centre)));
-  OverlapCollector collector(probe, filter);
+  // One list for every overlap (queries never nest): kept storage.
+  static std::vector<const ColliderRec*> found;
+  OverlapCollector collector(probe, filter, found);
   impl_->world->contactTest(&probe, collector);
-  auto& found = collector.found;
   std::sort(found.begin(), found.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->serial < b->serial; });
-  std::vector<OverlapHit> out;
-  out.reserve(found.size());
   for (const ColliderRec* c : found) {
     OverlapHit h;
     h.collider = c->id;
@@ -168,7 +178,6 @@ std::vector<OverlapHit> PhysicsWorld::overlapSphere(Vec3 centre, float radius, Q
     }
     out.push_back(h);
   }
-  return out;
 }
 
 }  // namespace zuvo::physics
