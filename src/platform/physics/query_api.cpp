@@ -8,6 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/overlap_test.h"
 #include "platform/physics/detail/query_filter.h"
 #include "platform/physics/detail/validate.h"
 #include "platform/physics/detail/world_impl.h"
@@ -78,32 +79,24 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
   bool all_;
 };
 
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+// Collects the admitted colliders an overlap probe touches, once each.
+class OverlapCollector final : public OverlapSink {
  public:
   // `found` is the caller's list, emptied first (kept storage: no allocation once warm).
-  OverlapCollector(const btCollisionObject& probe, const QueryFilter& filter, std::vector<const ColliderRec*>& found)
-      : found(found), probe_(probe), filter_(filter) {
+  OverlapCollector(const QueryFilter& filter, std::vector<const ColliderRec*>& found) : found(found), filter_(filter) {
     found.clear();
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return mayAdmit(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
-  }
+  bool wants(const btCollisionObject& object) override { return mayAdmit(&object, filter_); }
 
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    const bool probeFirst = w0->getCollisionObject() == &probe_;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-    const ColliderRec* c = colliderAt(other, probeFirst ? index1 : index0);
+  void touched(const btCollisionObject& object, int childIndex) override {
+    const ColliderRec* c = colliderAt(&object, childIndex);
     if (c && admits(*c, filter_) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
   }
 
   std::vector<const ColliderRec*>& found;
 
  private:
-  const btCollisionObject& probe_;
   const QueryFilter& filter_;
 };
 
@@ -164,8 +157,8 @@ void PhysicsWorld::overlapSphere(Vec3 centre, float radius, QueryFilter filter, 
   probe.setWorldTransform(translation(toBt(centre)));
   // One list for every overlap (queries never nest): kept storage.
   static std::vector<const ColliderRec*> found;
-  OverlapCollector collector(probe, filter, found);
-  impl_->world->contactTest(&probe, collector);
+  OverlapCollector collector(filter, found);
+  overlapTest(*impl_->world, probe, collector);
   std::sort(found.begin(), found.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->serial < b->serial; });
   for (const ColliderRec* c : found) {
     OverlapHit h;
