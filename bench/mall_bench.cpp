@@ -2,9 +2,11 @@
 //  - BM_MallRoundHeadless: a seeded 60 s round through the runner (built-in
 //    driver, restarts through the game-over screen as --rounds plays them);
 //    game seconds per wall second of the frames (the load, timed apart, is
-//    taken off) and with the load included;
+//    taken off), with the load included, and per processor second (steadier
+//    on a busy machine);
 //  - BM_MallSteadyFrame: one frame of a round under way (5 s in): wall time
-//    per frame and heap allocations per frame;
+//    per frame, game seconds per wall and per processor second, and heap
+//    allocations per frame;
 //  - BM_MallPhysicsNavigationVsRaw: the mall's bodies and agents stepped for
 //    two game seconds by Bullet and DetourCrowd alone (a copy of the world's
 //    collision objects and a crowd of the same agents on the same mesh)
@@ -19,6 +21,7 @@
 #include <DetourCrowd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -43,6 +46,13 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Processor time of this process, for figures that a busy machine would blur.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 struct QuietLog {
   QuietLog() { log::setMinLevel(log::Level::Warning); }
   ~QuietLog() { log::setMinLevel(log::Level::Info); }
@@ -50,11 +60,16 @@ struct QuietLog {
 
 // --- The whole round ---------------------------------------------------------------
 
-double timedRun(const RunOptions& options) {
+struct RunTimes {
+  double wall = 0, cpu = 0;
+};
+
+RunTimes timedRun(const RunOptions& options) {
   std::ostringstream out;
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
   runGame(options, out);
-  return secondsSince(start);
+  return {secondsSince(start), cpuSeconds() - cpuStart};
 }
 
 void BM_MallRoundHeadless(benchmark::State& state) {
@@ -70,18 +85,18 @@ void BM_MallRoundHeadless(benchmark::State& state) {
   options.seed = 3;
   options.dataDir = dir.string();
   constexpr float kRoundSeconds = 60;
-  double frames = 0, whole = 0;
+  RunTimes load, whole;
   for (auto _ : state) {
     std::filesystem::remove(dir / "settings.db", ec);  // every run starts from first-run settings
     options.seconds = 0;
-    const double load = timedRun(options);  // also bakes the navigation cache on the first run
+    load = timedRun(options);  // also bakes the navigation cache on the first run
     std::filesystem::remove(dir / "settings.db", ec);
     options.seconds = kRoundSeconds;
     whole = timedRun(options);
-    frames = whole - load;
   }
-  state.counters["x_real_time"] = kRoundSeconds / std::max(frames, 1e-9);
-  state.counters["x_real_time_with_load"] = kRoundSeconds / std::max(whole, 1e-9);
+  state.counters["x_real_time"] = kRoundSeconds / std::max(whole.wall - load.wall, 1e-9);
+  state.counters["x_real_time_with_load"] = kRoundSeconds / std::max(whole.wall, 1e-9);
+  state.counters["x_cpu_time"] = kRoundSeconds / std::max(whole.cpu - load.cpu, 1e-9);
 }
 BENCHMARK(BM_MallRoundHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -97,12 +112,14 @@ void BM_MallSteadyFrame(benchmark::State& state) {
   mall.runUntil(5);
   const uint64_t allocationsBefore = allocationCount();
   const auto start = Clock::now();
+  const double cpuStart = cpuSeconds();
   for (auto _ : state) mall.frame();
-  const double seconds = secondsSince(start);
+  const double seconds = secondsSince(start), cpu = cpuSeconds() - cpuStart;
   const double n = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocationsBefore) / n;
   state.counters["us_per_frame"] = seconds * 1e6 / n;
   state.counters["x_real_time"] = n / 60.0 / seconds;
+  state.counters["x_cpu_time"] = n / 60.0 / cpu;
 }
 // A fixed count of frames (5 s), so every run measures the same stretch of the round.
 BENCHMARK(BM_MallSteadyFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
@@ -262,16 +279,17 @@ void BM_MallPhysicsNavigationVsRaw(benchmark::State& state) {
       }
     };
     rawFrames(12);  // a fresh world builds its pairs and contacts first; the engine's has them
-    auto start = Clock::now();
+    // Processor time: both sides run on this thread, and a busy machine blurs wall time.
+    double start = cpuSeconds();
     rawFrames(kFrames);
-    raw = secondsSince(start);
+    raw = cpuSeconds() - start;
     rawPairs = bullet.pairCount();
-    start = Clock::now();
+    start = cpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
       if (stepsDue(f)) physics->step();
       engine.runPhase(Phase::Navigation);
     }
-    ours = secondsSince(start);
+    ours = cpuSeconds() - start;
   }
   state.counters["raw_us_per_frame"] = raw * 1e6 / kFrames;
   state.counters["engine_us_per_frame"] = ours * 1e6 / kFrames;

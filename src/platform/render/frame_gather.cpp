@@ -153,7 +153,9 @@ class Gatherer {
       return;
     }
     render::DrawItem item;
-    item.mesh = in_.meshes.handleFor(mesh);
+    // The same asset at the same version keeps its upload: no lookup.
+    const bool sameMesh = cached && cached->meshId == mesh->id && cached->meshVersion == mesh->version && cached->mesh.valid();
+    item.mesh = sameMesh ? cached->mesh : in_.meshes.handleFor(mesh);
     if (cached) {
       placeFromCache(owner, *mesh, item, *cached);
     } else {
