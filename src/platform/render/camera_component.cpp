@@ -40,8 +40,8 @@ Camera* Camera::main() {
   Engine* engine = Engine::currentOrNull();
   if (!engine) return nullptr;
   for (GameObject* o : engine->findGameObjectsWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) return c;
+    for (const auto& component : o->components())
+      if (auto* c = dynamic_cast<Camera*>(component.get()); c && !c->isDoomed() && c->enabled()) return c;
   return nullptr;
 }
 
