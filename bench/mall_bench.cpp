@@ -22,7 +22,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -33,7 +32,7 @@
 #include "mall_session.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_crowd.h"
-#include "platform/navigation/nav_detour_internal.h"
+#include "platform/navigation/nav_crowd_setup.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/physics/detail/world_impl.h"
@@ -192,20 +191,14 @@ class RawBulletWorld {
 };
 
 // DetourCrowd alone on the engine's mesh, with the engine's agents where
-// they stand, heading for their goals, set up as the engine sets its crowd.
+// they stand, heading for their goals, set up as the engine sets its crowd
+// (nav_crowd_setup.h).
 class RawCrowd {
  public:
   RawCrowd(Engine& engine, nav::Crowd& source) {
     dtNavMesh* mesh = source.navMesh() ? nav::detail::detourMesh(*source.navMesh()) : nullptr;
     if (!mesh || !crowd_ || !crowd_->init(256, 2.5f, mesh) || !query_ || dtStatusFailed(query_->init(mesh, 2048))) return;
-    dtObstacleAvoidanceParams oa = *crowd_->getObstacleAvoidanceParams(0);
-    oa.velBias = 0.5f;
-    oa.adaptiveDivs = 5;
-    oa.adaptiveRings = 2;
-    oa.adaptiveDepth = 2;
-    crowd_->setObstacleAvoidanceParams(0, &oa);
-    crowd_->getEditableFilter(0)->setIncludeFlags(nav::detail::kWalkFlag);
-    crowd_->getEditableFilter(0)->setExcludeFlags(0);
+    nav::detail::configureCrowd(*crowd_);
     for (NavMeshAgent* agent : engine.findObjectsOfType<NavMeshAgent>()) add(source, agent->agentId());
   }
   void update(float dt) { crowd_->update(dt, nullptr); }
@@ -215,17 +208,7 @@ class RawCrowd {
   void add(nav::Crowd& source, nav::AgentId id) {
     if (!source.isOnNavMesh(id)) return;
     const nav::AgentParams p = source.params(id);
-    dtCrowdAgentParams d;
-    std::memset(&d, 0, sizeof(d));
-    d.radius = p.radius;
-    d.height = p.height;
-    d.maxAcceleration = p.acceleration;
-    d.maxSpeed = p.speed;
-    d.collisionQueryRange = p.radius * 12.0f;
-    d.pathOptimizationRange = p.radius * 30.0f;
-    d.separationWeight = 2.0f;
-    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const dtCrowdAgentParams d = nav::detail::crowdAgentParams(p);
     const Vec3 at = source.position(id) - Vec3{0, p.baseOffset, 0};
     const float pos[3] = {at.x, at.y, at.z};
     const int index = crowd_->addAgent(pos, &d);
