@@ -4,6 +4,9 @@
 // colliders only the part touched is named.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "platform/physics/physics_world.h"
 
 namespace zuvo::physics {
@@ -30,7 +33,6 @@ class PhysicsOverlapShapes : public ::testing::TestWithParam<std::tuple<ShapeCas
 
 TEST_P(PhysicsOverlapShapes, FindsTheShapeOnlyWhenTheSphereReachesIt) {
   const auto& [shape, onBody] = GetParam();
-  if (onBody && shape.desc.type == ShapeType::TriangleMesh) GTEST_SKIP() << "a flat mesh on a body is a flat hull";
   PhysicsWorld w;
   w.setGravity({});
   ColliderId id;
@@ -56,16 +58,24 @@ TEST_P(PhysicsOverlapShapes, FindsTheShapeOnlyWhenTheSphereReachesIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhysicsShapes, PhysicsOverlapShapes,
-    ::testing::Combine(::testing::Values(ShapeCase{"Box", ColliderDesc::box({2, 2, 2}), 1, 0},
-                                         ShapeCase{"Sphere", ColliderDesc::sphere(1), 1, 0},
-                                         ShapeCase{"Capsule", ColliderDesc::capsule(0.5f, 3, Axis::Y), 1.5f, 0.2f},
-                                         ShapeCase{"Hull", hull(), 1, 0}, ShapeCase{"Mesh", slab(), 1, 1}),
-                       ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OnBody" : "Static");
-    });
+// Every shape static and on a body, but a flat mesh only static (on a body it is a flat hull).
+std::vector<std::tuple<ShapeCase, bool>> shapeCases() {
+  const ShapeCase shapes[] = {{"Box", ColliderDesc::box({2, 2, 2}), 1, 0},
+                              {"Sphere", ColliderDesc::sphere(1), 1, 0},
+                              {"Capsule", ColliderDesc::capsule(0.5f, 3, Axis::Y), 1.5f, 0.2f},
+                              {"Hull", hull(), 1, 0},
+                              {"Mesh", slab(), 1, 1}};
+  std::vector<std::tuple<ShapeCase, bool>> out;
+  for (const ShapeCase& s : shapes) {
+    out.emplace_back(s, false);
+    if (s.desc.type != ShapeType::TriangleMesh) out.emplace_back(s, true);
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsShapes, PhysicsOverlapShapes, ::testing::ValuesIn(shapeCases()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OnBody" : "Static");
+});
 
 TEST(PhysicsOverlapParts, NamesTheTouchedColliderOfABody) {
   PhysicsWorld w;
