@@ -152,7 +152,7 @@ class Gatherer {
       out_.undrawn.push_back(owner.slot());
       return;
     }
-    render::DrawItem item;
+    render::DrawItem& item = frame_.items.emplace_back();  // filled in place: one write per item
     // The same asset at the same version keeps its upload: no lookup.
     const bool sameMesh = cached && cached->meshId == mesh->id && cached->meshVersion == mesh->version && cached->mesh.valid();
     item.mesh = sameMesh ? cached->mesh : in_.meshes.handleFor(mesh);
@@ -165,7 +165,6 @@ class Gatherer {
     item.layer = owner.gameObject().layer();
     item.castShadows = cast;
     item.receiveShadows = receive;
-    frame_.items.push_back(item);
     out_.owners.push_back(owner.slot());
   }
 
