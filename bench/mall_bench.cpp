@@ -13,9 +13,12 @@
 //    against the same steps through the engine's physics and navigation
 //    modules (pose exchange, contacts, re-anchoring, agents moving objects);
 //    the ratio is engine time over raw time. Our own wheel model and the
-//    crowd's separation pass have no raw counterpart and count as engine time.
+//    crowd's separation pass have no raw counterpart and count as engine time;
+//  - BM_MallGroundRay: a ground probe through the engine against the same
+//    ray on the Bullet copy of the mall's world.
 #include <benchmark/benchmark.h>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <DetourCrowd.h>
@@ -36,6 +39,7 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/physics/detail/world_impl.h"
+#include "platform/physics/physics_api.h"
 #include "platform/physics/physics_module.h"
 
 namespace zuvo::bench {
@@ -141,6 +145,14 @@ class RawBulletWorld {
   void step(float seconds) { world_.stepSimulation(seconds, 0); }
   int objectCount() const { return world_.getNumCollisionObjects(); }
   int pairCount() { return world_.getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(); }
+  bool rayHits(Vec3 from, Vec3 to) const {
+    const btVector3 a(from.x, from.y, from.z), b(to.x, to.y, to.z);
+    btCollisionWorld::ClosestRayResultCallback hit(a, b);
+    // The ray test the engine asks Bullet for (exact on rounded shapes, no back faces).
+    hit.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    world_.rayTest(a, b, hit);
+    return hit.hasHit();
+  }
 
  private:
   // Bullet's own filtering: static and kinematic objects never pair with each
@@ -283,6 +295,38 @@ void BM_MallPhysicsNavigationVsRaw(benchmark::State& state) {
   state.counters["engine_pairs"] = physics->world().impl().world->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs();
 }
 BENCHMARK(BM_MallPhysicsNavigationVsRaw)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A ground probe (10 m down onto the ground layer) at the mall's centre, as
+// the cars make them: through the engine (pose push included; nothing moved
+// since the last one) and on the Bullet copy of the same world.
+void BM_MallGroundRay(benchmark::State& state) {
+  const QuietLog quiet;
+  MallSession mall;
+  PhysicsModule* physics = mall.ready() ? mall.engine().module<PhysicsModule>() : nullptr;
+  if (!physics) {
+    state.SkipWithError("no mall round");
+    return;
+  }
+  mall.runUntil(5);
+  RawBulletWorld bullet(physics->world().impl());
+  constexpr int kRays = 2000;
+  const Vec3 from{0, 5, 0}, down{0, -1, 0};
+  int engineHits = 0, rawHits = 0;
+  double ours = 0, raw = 0;
+  for (auto _ : state) {
+    double start = cpuSeconds();
+    for (int i = 0; i < kRays; ++i) engineHits += Physics::raycast(from + Vec3{float(i % 40) - 20, 0, 0}, down, 10, 1u << 8) ? 1 : 0;
+    ours = cpuSeconds() - start;
+    start = cpuSeconds();
+    for (int i = 0; i < kRays; ++i) rawHits += bullet.rayHits(from + Vec3{float(i % 40) - 20, 0, 0}, from + Vec3{float(i % 40) - 20, -10, 0}) ? 1 : 0;
+    raw = cpuSeconds() - start;
+  }
+  state.counters["engine_us_per_ray"] = ours * 1e6 / kRays;
+  state.counters["raw_us_per_ray"] = raw * 1e6 / kRays;
+  state.counters["engine_hits"] = engineHits;
+  state.counters["raw_hits"] = rawHits;
+}
+BENCHMARK(BM_MallGroundRay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zuvo::bench
