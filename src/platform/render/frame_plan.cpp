@@ -20,6 +20,30 @@ auto materialKey(const Material& m) {
 
 bool layerSeen(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
+// A stable merge sort through a kept buffer: the order std::stable_sort
+// gives, without its temporary allocation.
+template <class Less>
+void stableSort(std::vector<uint32_t>& v, std::vector<uint32_t>& buffer, Less less) {
+  const size_t n = v.size();
+  constexpr size_t kRun = 8;
+  for (size_t lo = 0; lo < n; lo += kRun) {  // insertion-sorted runs
+    const size_t hi = std::min(n, lo + kRun);
+    for (size_t i = lo + 1; i < hi; ++i)
+      for (size_t j = i; j > lo && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+  }
+  buffer.resize(n);
+  for (size_t width = kRun; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+      size_t a = lo, b = mid, out = lo;
+      while (a < mid && b < hi) buffer[out++] = less(v[b], v[a]) ? v[b++] : v[a++];  // ties take the left run
+      while (a < mid) buffer[out++] = v[a++];
+      while (b < hi) buffer[out++] = v[b++];
+    }
+    v.swap(buffer);
+  }
+}
+
 // Groups the given opaque items by mesh and material, in a stable order, into
 // `batches`; their item lists go to the end of `scratch.batchItems` (spans are
 // set once the plan is complete). Shadow casters (meshOnly) need no material,
@@ -30,16 +54,11 @@ void makeBatches(std::vector<uint32_t>& items, const FrameDescription& frame, co
   std::vector<uint8_t>& mirrored = scratch.mirrored;
   mirrored.assign(frame.items.size(), 0);
   for (uint32_t idx : items) mirrored[idx] = determinant3x3(frame.items[idx].world) < 0;
-  // Indices come in ascending order; the last key keeps it among equals.
-  std::sort(items.begin(), items.end(), [&](uint32_t a, uint32_t b) {
+  stableSort(items, scratch.sortBuffer, [&](uint32_t a, uint32_t b) {
     const DrawItem &x = frame.items[a], &y = frame.items[b];
     if (x.mesh.slot != y.mesh.slot) return x.mesh.slot < y.mesh.slot;
     if (mirrored[a] != mirrored[b]) return mirrored[a] < mirrored[b];
-    if (!meshOnly) {
-      const auto kx = materialKey(x.material), ky = materialKey(y.material);
-      if (kx != ky) return kx < ky;
-    }
-    return a < b;
+    return !meshOnly && materialKey(x.material) < materialKey(y.material);
   });
   batches.clear();
   uint32_t head = 0;

@@ -64,7 +64,7 @@ struct FramePlan {
     std::vector<uint32_t> batchItems;
     std::vector<std::pair<uint32_t, uint32_t>> batchRanges;  // per batch: first item, count
     std::vector<uint8_t> drawable, mirrored;
-    std::vector<uint32_t> order, items;
+    std::vector<uint32_t> order, items, sortBuffer;
     std::vector<std::pair<float, uint32_t>> transparent;
   } scratch;
 };

@@ -1,6 +1,7 @@
 // Planning into a kept FramePlan: a run of different frames (items and
 // cameras coming and going, shadows on and off) gives each frame exactly the
-// plan a fresh one would, batches and orders included.
+// plan a fresh one would, batches and orders included; batches follow the
+// mesh order and keep their items in order.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -73,6 +74,15 @@ TEST(FramePlanReuse, EveryFrameGetsTheFreshPlan) {
     planFrame(f, resources, {1280, 720}, settings, kept);
     const FramePlan fresh = planFrame(f, resources, {1280, 720}, settings);
     expectSamePlan(kept, fresh);
+    // Batches come in mesh order, and keep the items' own order inside.
+    for (const CameraPass& pass : kept.passes) {
+      uint32_t lastMesh = 0;
+      for (const DrawBatch& b : pass.opaque) {
+        EXPECT_GE(b.mesh.slot, lastMesh);
+        lastMesh = b.mesh.slot;
+        for (size_t i = 1; i < b.items.size(); ++i) EXPECT_LT(b.items[i - 1], b.items[i]);
+      }
+    }
   }
 }
 
