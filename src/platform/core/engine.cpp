@@ -459,8 +459,10 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (GameObject* o : liveObjects_)
-    if (!o->doomed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+  forEachWithTag(tag, [&](GameObject& o) {
+    out.push_back(&o);
+    return true;
+  });
   return out;
 }
 
