@@ -285,7 +285,8 @@ void Engine::onComponentEnabledChanged(Component& c) {
 void Engine::startPass() {
   // Components enabled during the pass are started in the same pass.
   std::sort(pendingStart_.begin(), pendingStart_.end(), dispatchBefore);
-  std::vector<Component*> keep;
+  std::vector<Component*>& keep = startKept_;  // kept storage: a pass allocates nothing
+  keep.clear();
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->doomed_ || c->started_) {
@@ -300,7 +301,7 @@ void Engine::startPass() {
     c->pendingStart_ = false;
     guarded(*c, "Start", [&] { c->Start(); });
   }
-  pendingStart_ = std::move(keep);
+  pendingStart_.swap(keep);
 }
 
 void Engine::runBatch(std::vector<Component*>& list, uint32_t hook) {
@@ -476,8 +477,10 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (GameObject* o : liveObjects_)
-    if (!o->doomed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+  forEachWithTag(tag, [&](GameObject& o) {
+    out.push_back(&o);
+    return true;
+  });
   return out;
 }
 
@@ -589,6 +592,7 @@ GameObject* Engine::instantiate(const GameObject& source, const InstantiateOptio
   if (options.parent) {
     root->transform_.parent_ = options.parent;
     options.parent->children_.push_back(&root->transform_);
+    root->transform_.markChanged();
   }
   if (options.position) root->transform_.setPosition(*options.position);
   if (options.rotation) root->transform_.setRotation(*options.rotation);

@@ -93,6 +93,8 @@ class Engine {
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+  // The same objects one by one, making no list; `visit` returns false to stop.
+  template <typename F> void forEachWithTag(std::string_view tag, F&& visit) const;
   template <typename T> T* findObjectOfType() const;
   template <typename T> std::vector<T*> findObjectsOfType() const;
   size_t liveObjectCount() const { return liveObjects_.size(); }
@@ -189,6 +191,7 @@ class Engine {
 
   std::vector<Component*> updateList_, fixedList_, lateList_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startKept_;  // startPass's list of components still waiting
   std::vector<Component*> snapshot_;
   std::vector<ObjectRef> doomedObjects_;  // every doomed object not yet freed
   std::vector<Component*> doomedComponents_;
@@ -229,6 +232,12 @@ T* Engine::module() const {
   for (auto& [key, m] : modules_)
     if (key == detail::moduleKey<T>()) return static_cast<T*>(m.get());
   return nullptr;
+}
+
+template <typename F>
+void Engine::forEachWithTag(std::string_view tag, F&& visit) const {
+  for (GameObject* o : liveObjects_)
+    if (!o->isDoomed() && o->activeInHierarchy() && o->compareTag(tag) && !visit(*o)) return;
 }
 
 template <typename T>

@@ -23,7 +23,9 @@ void GameObject::setLayer(int layer) {
     log::warn("object", "layer " + std::to_string(layer) + " out of range 0..31 on '" + name_ + "'");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  transform_.markChanged();  // caches of the object's physics and drawing follow the layer
 }
 
 void GameObject::setActive(bool active) {

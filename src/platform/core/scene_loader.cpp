@@ -51,10 +51,12 @@ struct SceneAccess {
   static void attach(Transform& child, Transform& parent) {
     child.parent_ = &parent;
     parent.children_.push_back(&child);
+    child.markChanged();
   }
   static void detach(Transform& child) {
     if (child.parent_) child.parent_->detachChild(&child);
     child.parent_ = nullptr;
+    child.markChanged();
   }
   static void makeDormant(GameObject& o) {
     o.dormant_ = true;

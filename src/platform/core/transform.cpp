@@ -9,19 +9,29 @@
 
 namespace zuvo {
 
-void Transform::setLocalRotation(Quat q) { localRotation_ = Normalize(q); }
+void Transform::setLocalRotation(Quat q) {
+  localRotation_ = Normalize(q);
+  markChanged();
+}
 Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+  localRotation_ = Euler(degrees);
+  markChanged();
+}
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void Transform::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void Transform::setPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  markChanged();
+}
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quat q) {
   q = Normalize(q);
   localRotation_ = parent_ ? Normalize(parent_->rotation().inverse() * q) : q;
+  markChanged();
 }
 
 Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
@@ -103,6 +113,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->detachChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  markChanged();
   if (worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);

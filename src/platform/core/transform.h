@@ -2,6 +2,14 @@
 // The pose of a game object and its place in the hierarchy. Every object has
 // exactly one, owned by the object. World values are derived from the
 // parents on every read (hierarchies here are shallow).
+//
+// Change tracking: every write of the local pose, scale or parent (and of
+// the object's layer) stamps the transform with a new number from one
+// process-wide counter. A cache that read an object's world state when
+// changeCount() was N is stale exactly when hierarchyChange() > N: the object
+// or one of its ancestors was written since. Writes cost O(1); the check
+// walks up the parents.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +31,17 @@ class Transform {
 
   // --- Local pose --------------------------------------------------------------
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markChanged();
+  }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markChanged();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
 
@@ -76,6 +90,21 @@ class Transform {
   int siblingIndex() const;
   const std::vector<Transform*>& children() const { return children_; }
 
+  // --- Change tracking -------------------------------------------------------------
+  // The stamp of this transform's last write (0 = never written).
+  uint64_t ownChange() const { return changeStamp_; }
+  // The newest stamp on this transform and its parents.
+  uint64_t hierarchyChange() const {
+    uint64_t newest = changeStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) newest = newest > p->changeStamp_ ? newest : p->changeStamp_;
+    return newest;
+  }
+  // The newest stamp handed out anywhere; unchanged means nothing was written.
+  static uint64_t changeCount() { return changeCounter_; }
+  // Stamps this transform as written (also for changes that are not its own
+  // fields, such as the object's layer).
+  void markChanged() { changeStamp_ = ++changeCounter_; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -88,6 +117,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t changeStamp_ = 0;
+  static inline uint64_t changeCounter_ = 0;
 };
 
 }  // namespace zuvo

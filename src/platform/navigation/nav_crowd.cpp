@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/navigation/nav_crowd_setup.h"
 #include "platform/navigation/nav_detour_internal.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_separation.h"
@@ -110,22 +111,7 @@ struct Crowd::Impl {
     return ag && ag->active && ag->state != DT_CROWDAGENT_STATE_INVALID;
   }
 
-  dtCrowdAgentParams detourParams(const AgentParams& p) const {
-    dtCrowdAgentParams d;
-    std::memset(&d, 0, sizeof(d));
-    d.radius = p.radius;
-    d.height = p.height;
-    d.maxAcceleration = p.acceleration;
-    d.maxSpeed = p.speed;
-    d.collisionQueryRange = p.radius * 12.0f;
-    d.pathOptimizationRange = p.radius * 30.0f;
-    d.separationWeight = 2.0f;
-    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    d.obstacleAvoidanceType = 0;
-    d.queryFilterType = 0;
-    return d;
-  }
+  dtCrowdAgentParams detourParams(const AgentParams& p) const { return detail::crowdAgentParams(p); }
 
   // The floor within 2 radii of a floor-level point.
   bool snap(Vec3 point, float radius, dtPolyRef* ref, Vec3* onFloor) const {
@@ -209,15 +195,7 @@ struct Crowd::Impl {
       query.reset();
       return;
     }
-    // Medium-quality adaptive sampling: good avoidance at 200 agents per frame.
-    dtObstacleAvoidanceParams oa = *crowd->getObstacleAvoidanceParams(0);
-    oa.velBias = 0.5f;
-    oa.adaptiveDivs = 5;
-    oa.adaptiveRings = 2;
-    oa.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(0, &oa);
-    crowd->getEditableFilter(0)->setIncludeFlags(detail::kWalkFlag);
-    crowd->getEditableFilter(0)->setExcludeFlags(0);
+    detail::configureCrowd(*crowd);
   }
 
   void destroyCrowd() {

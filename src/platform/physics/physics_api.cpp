@@ -103,7 +103,9 @@ std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMa
   std::vector<Collider*> out;
   PhysicsModule* m = synced();
   if (!m) return out;
-  for (const physics::OverlapHit& h : m->world().overlapSphere(centre, radius, filterOf(layerMask, triggers))) {
+  static std::vector<physics::OverlapHit> hits;  // kept storage; queries never nest
+  m->world().overlapSphere(centre, radius, filterOf(layerMask, triggers), hits);
+  for (const physics::OverlapHit& h : hits) {
     Collider* c = resolveData<Collider>(h.userData);
     if (c && !c->isDoomed()) out.push_back(c);
   }

@@ -21,17 +21,20 @@ struct PhysicsModule::State {
   void step() {
     world.setStepLength(float(engine.clock().fixedDeltaUs) / float(Clock::kMicros));
     world.setGravity(Physics::gravity());
-    for (const Ref<ConstantForce>& r : std::vector<Ref<ConstantForce>>(forces))
+    // Snapshots: a force or joint may come or go while it is applied.
+    forceSnapshot.assign(forces.begin(), forces.end());
+    for (const Ref<ConstantForce>& r : forceSnapshot)
       if (ConstantForce* f = known(r)) f->applyToBody();
     sync();
-    for (const Ref<Joint>& r : std::vector<Ref<Joint>>(joints))
+    jointSnapshot.assign(joints.begin(), joints.end());
+    for (const Ref<Joint>& r : jointSnapshot)
       if (Joint* j = known(r)) j->syncJoint();
     world.step();
-    pullTransforms(bodies);
+    transforms.pull(bodies);
     dispatcher.dispatch(world.contacts());
   }
 
-  void sync() { pushTransforms(bodies, colliders, wheels); }
+  void sync() { transforms.push(bodies, colliders, wheels); }
 
   template <class T>
   static T* known(const Ref<T>& ref) {
@@ -60,6 +63,9 @@ struct PhysicsModule::State {
   std::vector<Ref<WheelCollider>> wheels;
   std::vector<Ref<ConstantForce>> forces;
   std::vector<Ref<Joint>> joints;
+  std::vector<Ref<ConstantForce>> forceSnapshot;
+  std::vector<Ref<Joint>> jointSnapshot;
+  TransformSync transforms;
   ContactDispatcher dispatcher;
 };
 

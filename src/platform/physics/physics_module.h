@@ -27,8 +27,8 @@
 // on it directly take no part in the object model (hits and contacts name
 // components through the user data, which the components own).
 //
-// Cost per step: linear in bodies and colliders (one pose read and compare
-// each, also before every query) plus the world step; see physics_world.h.
+// Cost per step: the world step (see physics_world.h) plus the pose exchange
+// of what moved (transform_sync.h); a query after nothing moved adds nothing.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,7 +63,8 @@ class PhysicsModule final : public EngineModule {
   uint64_t serial() const { return serial_; }
 
   // Pushes moved transforms, re-parented colliders and changed layers and
-  // scales into the world. Run before every step and query.
+  // scales into the world. Run before every step and query; only objects
+  // written since the last push (or below one) are looked at.
   void syncTransforms();
   // One fixed step as described above (the engine calls it; tests may too).
   void step();

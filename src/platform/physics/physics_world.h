@@ -180,6 +180,8 @@ class PhysicsWorld {
   std::vector<RayHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {}) const;
   // Colliders touching or inside the sphere, in creation order.
   std::vector<OverlapHit> overlapSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
+  // The same into `out` (replaced), reusing its storage.
+  void overlapSphere(Vec3 centre, float radius, QueryFilter filter, std::vector<OverlapHit>& out) const;
 
   // ---- Wheels ------------------------------------------------------------
   WheelId createWheel(BodyId body, const WheelSettings& settings);
@@ -204,6 +206,10 @@ class PhysicsWorld {
   // grey, triggers yellow), contact points with normals (red) and wheels (cyan).
   // Builds a new list each call; for the debug renderer only.
   std::vector<DebugLine> debugLines() const;
+
+  // The Bullet state behind the world, for this folder's own files and the
+  // benchmark that compares against Bullet alone (detail/world_impl.h).
+  detail::WorldImpl& impl() const { return *impl_; }
 
  private:
   std::unique_ptr<detail::WorldImpl> impl_;

@@ -8,6 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/overlap_test.h"
 #include "platform/physics/detail/query_filter.h"
 #include "platform/physics/detail/validate.h"
 #include "platform/physics/detail/world_impl.h"
@@ -60,7 +61,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     }
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
-    hits.assign(1, {hit, c->serial});
+    closest = hit;  // no list for the closest hit: ground probes allocate nothing
     return r.m_hitFraction;
   }
 
@@ -68,7 +69,8 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     RayHit hit;
     uint64_t serial;
   };
-  std::vector<Entry> hits;
+  std::vector<Entry> hits;       // every hit, when asked for all
+  std::optional<RayHit> closest;  // otherwise the closest so far
 
  private:
   const WorldImpl& world_;
@@ -77,28 +79,24 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
   bool all_;
 };
 
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+// Collects the admitted colliders an overlap probe touches, once each.
+class OverlapCollector final : public OverlapSink {
  public:
-  OverlapCollector(const btCollisionObject& probe, const QueryFilter& filter) : probe_(probe), filter_(filter) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return mayAdmit(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
+  // `found` is the caller's list, emptied first (kept storage: no allocation once warm).
+  OverlapCollector(const QueryFilter& filter, std::vector<const ColliderRec*>& found) : found(found), filter_(filter) {
+    found.clear();
   }
 
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    const bool probeFirst = w0->getCollisionObject() == &probe_;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-    const ColliderRec* c = colliderAt(other, probeFirst ? index1 : index0);
+  bool wants(const btCollisionObject& object) override { return mayAdmit(&object, filter_); }
+
+  void touched(const btCollisionObject& object, int childIndex) override {
+    const ColliderRec* c = colliderAt(&object, childIndex);
     if (c && admits(*c, filter_) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
   }
 
-  std::vector<const ColliderRec*> found;
+  std::vector<const ColliderRec*>& found;
 
  private:
-  const btCollisionObject& probe_;
   const QueryFilter& filter_;
 };
 
@@ -122,8 +120,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
   if (!rayInput(origin, direction, maxDistance, from, to)) return std::nullopt;
   RayCollector collector(*impl_, filter, from, to, false);
   impl_->world->rayTest(from, to, collector);
-  if (collector.hits.empty()) return std::nullopt;
-  return collector.hits.front().hit;
+  return collector.closest;
 }
 
 std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
@@ -143,20 +140,26 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float 
 }
 
 std::vector<OverlapHit> PhysicsWorld::overlapSphere(Vec3 centre, float radius, QueryFilter filter) const {
+  std::vector<OverlapHit> out;
+  overlapSphere(centre, radius, filter, out);
+  return out;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 centre, float radius, QueryFilter filter, std::vector<OverlapHit>& out) const {
+  out.clear();
   if (!isFinite(centre) || !std::isfinite(radius) || radius < 0) {
     warn("overlapSphere: centre or radius is not valid");
-    return {};
+    return;
   }
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(translation(toBt(centre)));
-  OverlapCollector collector(probe, filter);
-  impl_->world->contactTest(&probe, collector);
-  auto& found = collector.found;
+  // One list for every overlap (queries never nest): kept storage.
+  static std::vector<const ColliderRec*> found;
+  OverlapCollector collector(filter, found);
+  overlapTest(*impl_->world, probe, collector);
   std::sort(found.begin(), found.end(), [](const ColliderRec* a, const ColliderRec* b) { return a->serial < b->serial; });
-  std::vector<OverlapHit> out;
-  out.reserve(found.size());
   for (const ColliderRec* c : found) {
     OverlapHit h;
     h.collider = c->id;
@@ -168,7 +171,6 @@ std::vector<OverlapHit> PhysicsWorld::overlapSphere(Vec3 centre, float radius, Q
     }
     out.push_back(h);
   }
-  return out;
 }
 
 }  // namespace zuvo::physics

@@ -24,31 +24,36 @@ int depthOf(const Transform& t) {
 }
 }  // namespace
 
-void pushTransforms(const std::vector<Ref<Rigidbody>>& bodies, const std::vector<Ref<Collider>>& colliders,
-                    const std::vector<Ref<WheelCollider>>& wheels) {
+void TransformSync::push(const std::vector<Ref<Rigidbody>>& bodies, const std::vector<Ref<Collider>>& colliders,
+                         const std::vector<Ref<WheelCollider>>& wheels) {
+  const uint64_t since = pushedThrough_;
+  const uint64_t now = Transform::changeCount();
+  if (now == since) return;  // nothing was written anywhere
+  // Writes made while pushing (none today) get newer stamps and count next time.
+  pushedThrough_ = now;
+  auto moved = [since](const Component& c) { return c.transform().hierarchyChange() > since; };
   for (const Ref<Rigidbody>& r : bodies)
-    if (Rigidbody* b = resolveKnown(r)) b->pushTransform();
+    if (Rigidbody* b = resolveKnown(r); b && moved(*b)) b->pushTransform();
   for (const Ref<Collider>& r : colliders) {
     Collider* c = resolveKnown(r);
-    if (c && c->isActiveAndEnabled()) c->syncPlacement();
+    if (c && moved(*c) && c->isActiveAndEnabled()) c->syncPlacement();
   }
-  // A wheel may move to another body here, which edits the module's list.
-  const std::vector<Ref<WheelCollider>> snapshot = wheels;
-  for (const Ref<WheelCollider>& r : snapshot)
-    if (WheelCollider* w = resolveKnown(r)) w->syncPlacement();
+  // A wheel may move to another body here, which edits the module's list. A
+  // wheel whose body left the world looks for a new one.
+  wheelSnapshot_.assign(wheels.begin(), wheels.end());
+  for (const Ref<WheelCollider>& r : wheelSnapshot_)
+    if (WheelCollider* w = resolveKnown(r); w && (moved(*w) || !w->inWorld())) w->syncPlacement();
 }
 
-void pullTransforms(const std::vector<Ref<Rigidbody>>& bodies) {
-  struct Entry {
-    int depth;
-    Rigidbody* body;
-  };
-  std::vector<Entry> order;
-  order.reserve(bodies.size());
+void TransformSync::pull(const std::vector<Ref<Rigidbody>>& bodies) {
+  pullOrder_.clear();
   for (const Ref<Rigidbody>& r : bodies)
-    if (Rigidbody* b = resolveKnown(r)) order.push_back({depthOf(b->transform()), b});
-  std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
-  for (const Entry& e : order) e.body->pullTransform();
+    if (Rigidbody* b = resolveKnown(r)) pullOrder_.push_back({depthOf(b->transform()), uint32_t(pullOrder_.size()), b});
+  // A total order, so a plain sort (which needs no buffer) keeps the list order among equals.
+  std::sort(pullOrder_.begin(), pullOrder_.end(), [](const PullEntry& a, const PullEntry& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
+  for (const PullEntry& e : pullOrder_) e.body->pullTransform();
 }
 
 }  // namespace zuvo

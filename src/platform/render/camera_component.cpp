@@ -39,10 +39,16 @@ void Camera::OnEnable() {
 Camera* Camera::main() {
   Engine* engine = Engine::currentOrNull();
   if (!engine) return nullptr;
-  for (GameObject* o : engine->findGameObjectsWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) return c;
-  return nullptr;
+  Camera* found = nullptr;
+  engine->forEachWithTag("MainCamera", [&](GameObject& o) {
+    for (const auto& component : o.components())
+      if (auto* c = dynamic_cast<Camera*>(component.get()); c && !c->isDoomed() && c->enabled()) {
+        found = c;
+        return false;
+      }
+    return true;
+  });
+  return found;
 }
 
 bool Camera::seesLayer(int layer) const {

@@ -50,15 +50,30 @@ render::Material cardMaterial(render::TextureHandle texture, Color color) {
   return m;
 }
 
+const MeshAssetPtr& noMesh() {
+  static const MeshAssetPtr none;
+  return none;
+}
+
 class Gatherer {
  public:
-  Gatherer(const GatherInputs& in, GatheredFrame& out) : in_(in), out_(out), frame_(out.description) {}
+  Gatherer(const GatherInputs& in, GatheredFrame& out)
+      : in_(in), out_(out), frame_(out.description), scratch_(out.scratch) {}
 
   void run() {
-    frame_ = render::FrameDescription{};
+    // Cleared field by field: the lists keep their storage for the next frame.
+    frame_.cameras.clear();
+    frame_.items.clear();
+    frame_.sun = render::DirectionalLight{};
+    frame_.pointLights.clear();
+    frame_.ambient = render::FrameDescription{}.ambient;
+    frame_.particles.clear();
+    frame_.debugLines.clear();
+    frame_.debugLayer = 0;
+    frame_.shadowCamera = -1;
     out_.owners.clear();
     out_.undrawn.clear();
-    out_.particles.clear();
+    out_.particleStores = 0;
     environment();
     cameras();
     lights();
@@ -80,9 +95,9 @@ class Gatherer {
   }
 
   void cameras() {
-    in_.registry.cameras.collect(in_.engine, cameraList_);
+    in_.registry.cameras.collect(in_.engine, scratch_.cameras);
     const Camera* main = Camera::main();
-    for (const Camera* c : cameraList_) {
+    for (const Camera* c : scratch_.cameras) {
       if (c == main) frame_.shadowCamera = static_cast<int>(frame_.cameras.size());
       frame_.cameras.push_back(c->description());
     }
@@ -90,10 +105,11 @@ class Gatherer {
   }
 
   void lights() {
-    std::vector<Light*> list;
+    std::vector<Light*>& list = scratch_.lights;
     in_.registry.lights.collect(in_.engine, list);
     const Light* sun = nullptr;
-    std::vector<std::pair<float, render::PointLight>> points;
+    std::vector<std::pair<float, render::PointLight>>& points = scratch_.points;
+    points.clear();
     for (const Light* l : list) {
       if (l->type == LightType::Directional) {
         if (!sun) {
@@ -124,62 +140,115 @@ class Gatherer {
       frame_.sun.enabled = false;
     }
     // The nearest to the main camera light the frame; ties keep creation order.
-    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // (An insertion sort: stable without a buffer, and there are few lights.)
+    for (size_t i = 1; i < points.size(); ++i)
+      for (size_t j = i; j > 0 && points[j].first < points[j - 1].first; --j) std::swap(points[j], points[j - 1]);
     for (size_t i = 0; i < points.size() && i < kMaxPointLights; ++i) frame_.pointLights.push_back(points[i].second);
   }
 
   void addItem(const Renderer& owner, const MeshAssetPtr& mesh, const render::Material& material, bool cast,
-               bool receive) {
+               bool receive, CachedPlacement* cached = nullptr) {
     if (!mesh || mesh->data.empty()) {
       out_.undrawn.push_back(owner.slot());
       return;
     }
-    render::DrawItem item;
-    item.mesh = in_.meshes.handleFor(mesh);
-    item.world = localToWorldMatrix(owner.transform());
+    render::DrawItem& item = frame_.items.emplace_back();  // filled in place: one write per item
+    // The same asset at the same version keeps its upload: no lookup.
+    const bool sameMesh = cached && cached->meshId == mesh->id && cached->meshVersion == mesh->version && cached->mesh.valid();
+    item.mesh = sameMesh ? cached->mesh : in_.meshes.handleFor(mesh);
+    if (cached) {
+      placeFromCache(owner, *mesh, item, *cached);
+    } else {
+      item.world = localToWorldMatrix(owner.transform());
+    }
     item.material = material;
     item.layer = owner.gameObject().layer();
     item.castShadows = cast;
     item.receiveShadows = receive;
-    frame_.items.push_back(item);
     out_.owners.push_back(owner.slot());
   }
 
+  // The renderer's world matrix and box, remade only when its object (or one
+  // above it) moved or its mesh changed.
+  void placeFromCache(const Renderer& owner, const MeshAsset& mesh, render::DrawItem& item, CachedPlacement& c) {
+    const uint64_t now = Transform::changeCount();
+    if (owner.transform().hierarchyChange() > c.seenAt) {
+      c.world = localToWorldMatrix(owner.transform());
+      c.seenAt = now;
+      c.hasBounds = false;
+    }
+    if (!c.hasBounds || c.meshId != mesh.id || c.meshVersion != mesh.version || !(c.mesh == item.mesh)) {
+      const render::RenderResources::MeshInfo& info = in_.meshes.resources().meshInfo(item.mesh);
+      c.bounds = transformBounds(info.bounds, c.world);
+      c.meshId = mesh.id;
+      c.meshVersion = mesh.version;
+      c.mesh = item.mesh;
+      c.hasBounds = info.drawable;
+    }
+    item.world = c.world;
+    if (c.hasBounds) item.worldBounds = c.bounds;
+  }
+
+  CachedPlacement& placementOf(const MeshRenderer& r) {
+    std::vector<CachedPlacement>& all = scratch_.placements;
+    const SlotId id = r.slot();
+    if (id.index >= all.size()) all.resize(id.index + 1);
+    CachedPlacement& c = all[id.index];
+    if (!(c.renderer == id)) {  // a new renderer in this slot
+      c = CachedPlacement{};
+      c.renderer = id;
+    }
+    return c;
+  }
+
+  const MeshFilter* filterOf(const MeshRenderer& r, CachedPlacement& c) {
+    if (Component* known = in_.engine.resolveComponent(c.filter); known && !known->isDoomed())
+      return static_cast<const MeshFilter*>(known);
+    const MeshFilter* filter = r.getComponent<MeshFilter>();
+    c.filter = filter ? filter->slot() : SlotId{};
+    return filter;
+  }
+
   void meshRenderers() {
-    std::vector<MeshRenderer*> list;
+    std::vector<MeshRenderer*>& list = scratch_.meshRenderers;
     in_.registry.meshRenderers.collect(in_.engine, list);
     for (MeshRenderer* r : list) {
-      const MeshFilter* filter = r->getComponent<MeshFilter>();
-      addItem(*r, filter ? filter->meshAsset() : nullptr, toRenderMaterial(*r->sharedMaterial(), in_.textures),
-              r->castShadows, r->receiveShadows);
+      CachedPlacement& cached = placementOf(*r);
+      const MeshFilter* filter = filterOf(*r, cached);
+      addItem(*r, filter ? filter->meshAssetRef() : noMesh(), toRenderMaterial(*r->sharedMaterial(), in_.textures),
+              r->castShadows, r->receiveShadows, &cached);
     }
   }
 
   void sprites() {
-    std::vector<SpriteRenderer*> list;
+    std::vector<SpriteRenderer*>& list = scratch_.sprites;
     in_.registry.sprites.collect(in_.engine, list);
     for (SpriteRenderer* s : list)
-      addItem(*s, spriteMesh(s->size, s->pivot), cardMaterial(in_.textures.find(s->texture), s->color), false, false);
+      addItem(*s, spriteMesh(s->size, s->pivot), cardMaterial(in_.textures.find(s->texture), s->color), false,
+              false);
   }
 
   void texts() {
-    std::vector<TextMesh*> list;
+    std::vector<TextMesh*>& list = scratch_.texts;
     in_.registry.texts.collect(in_.engine, list);
     for (TextMesh* t : list) {
       const MeshAssetPtr mesh = t->layoutMesh();
-      addItem(*t, mesh, cardMaterial(mesh ? in_.textures.fontAtlas() : render::TextureHandle{}, t->color), false, false);
+      addItem(*t, mesh, cardMaterial(mesh ? in_.textures.fontAtlas() : render::TextureHandle{}, t->color), false,
+              false);
     }
   }
 
   void particles() {
-    std::vector<ParticleSystem*> list;
+    std::vector<ParticleSystem*>& list = scratch_.particleSystems;
     in_.registry.particles.collect(in_.engine, list);
-    std::vector<render::ParticleBatch> batches;
+    std::vector<render::ParticleBatch>& batches = frame_.particles;
     for (ParticleSystem* p : list) {
       p->simulate(in_.dt);
       const auto billboards = p->system().billboards();
       if (billboards.empty()) continue;
-      out_.particles.emplace_back(billboards.begin(), billboards.end());
+      // Stores are reused from frame to frame, keeping their storage.
+      if (out_.particleStores == out_.particles.size()) out_.particles.emplace_back();
+      out_.particles[out_.particleStores++].assign(billboards.begin(), billboards.end());
       render::ParticleBatch b;
       b.material = p->blend == ParticleBlend::Additive ? render::Material::additive(Color::white())
                                                        : render::Material::transparent(Color::white());
@@ -189,16 +258,18 @@ class Gatherer {
     }
     // The stores are complete now, so the spans stay valid.
     for (size_t i = 0; i < batches.size(); ++i) batches[i].particles = out_.particles[i];
-    frame_.particles = std::move(batches);
   }
 
   void lines() {
-    std::vector<LineRenderer*> list;
+    std::vector<LineRenderer*>& list = scratch_.lines;
     in_.registry.lines.collect(in_.engine, list);
+    size_t used = 0;
     for (const LineRenderer* l : list) {
       if (l->positions.size() < 2) continue;
-      render::LineStrip s;
-      s.points = l->worldPositions();
+      // Strips are reused from frame to frame, keeping their point storage.
+      if (used == frame_.lines.size()) frame_.lines.emplace_back();
+      render::LineStrip& s = frame_.lines[used++];
+      l->worldPositions(s.points);
       s.startWidth = l->startWidth;
       s.endWidth = l->endWidth;
       s.startColor = l->startColor;
@@ -210,14 +281,14 @@ class Gatherer {
       }
       s.material.mainTexture = in_.textures.find(l->texture);
       s.layer = l->gameObject().layer();
-      frame_.lines.push_back(std::move(s));
     }
+    frame_.lines.resize(used);
   }
 
   const GatherInputs& in_;
   GatheredFrame& out_;
   render::FrameDescription& frame_;
-  std::vector<Camera*> cameraList_;
+  GatheredFrame::Scratch& scratch_;
   Vec3 mainPosition_;
 };
 

@@ -5,8 +5,10 @@
 // back to front, the shadow casters, the visibility bits and the statistics.
 // The GL renderer executes a plan; the null renderer stops at the plan, so
 // both report the same visibility and counts. Cost: O(items x cameras) box
-// tests plus a sort per camera; allocations reuse nothing (a plan per frame).
+// tests plus a sort per camera. Planning into a kept FramePlan reuses its
+// storage, so a steady stream of similar frames allocates nothing.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/frame_description.h"
@@ -18,7 +20,9 @@ namespace zuvo::render {
 
 struct DrawBatch {
   MeshHandle mesh;
-  std::vector<uint32_t> items;  // draw item indices; all share the mesh and the first one's material
+  // Draw item indices, in storage of the plan that made the batch; all share
+  // the mesh and the first one's material.
+  std::span<const uint32_t> items;
   uint32_t trianglesPerInstance = 0;
   bool mirrored = false;  // negative-determinant transforms: front faces wind the other way
 };
@@ -49,8 +53,25 @@ struct FramePlan {
   std::vector<uint32_t> visibleCameras;  // per draw item
   std::vector<Bounds> itemBounds;        // per draw item, world space
   FrameStats stats;                      // draws and triangles the plan will issue
+
+  FramePlan() = default;
+  FramePlan(FramePlan&&) = default;
+  FramePlan& operator=(FramePlan&&) = default;
+  FramePlan(const FramePlan&) = delete;  // the batches point into this plan's storage
+
+  // Storage behind the batches and the planning steps, kept between frames.
+  struct Scratch {
+    std::vector<uint32_t> batchItems;
+    std::vector<std::pair<uint32_t, uint32_t>> batchRanges;  // per batch: first item, count
+    std::vector<uint8_t> drawable, mirrored;
+    std::vector<uint32_t> order, items, sortBuffer;
+    std::vector<std::pair<float, uint32_t>> transparent;
+  } scratch;
 };
 
+// Plans into `plan`, replacing what it held (its storage is reused).
+void planFrame(const FrameDescription& frame, const RenderResources& resources, RenderSize size,
+               const RenderSettings& settings, FramePlan& plan);
 FramePlan planFrame(const FrameDescription& frame, const RenderResources& resources, RenderSize size,
                     const RenderSettings& settings);
 

@@ -36,12 +36,16 @@ void LineRenderer::setPosition(int index, Vec3 position) {
 }
 
 std::vector<Vec3> LineRenderer::worldPositions() const {
-  if (useWorldSpace) return positions;
-  const render::Matrix4 world = localToWorldMatrix(transform());
   std::vector<Vec3> out;
-  out.reserve(positions.size());
-  for (Vec3 p : positions) out.push_back(world.transformPoint(p));
+  worldPositions(out);
   return out;
+}
+
+void LineRenderer::worldPositions(std::vector<Vec3>& out) const {
+  out.assign(positions.begin(), positions.end());
+  if (useWorldSpace) return;
+  const render::Matrix4 world = localToWorldMatrix(transform());
+  for (Vec3& p : out) p = world.transformPoint(p);
 }
 
 }  // namespace zuvo

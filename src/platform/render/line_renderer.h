@@ -30,6 +30,8 @@ class LineRenderer : public Component {
   void setPositions(std::vector<Vec3> points) { positions = std::move(points); }
   // The points in world space, as drawn.
   std::vector<Vec3> worldPositions() const;
+  // The same into `out`, reusing its storage.
+  void worldPositions(std::vector<Vec3>& out) const;
 };
 
 }  // namespace zuvo

@@ -39,7 +39,9 @@ void MeshFilter::describe(TypeBuilder<MeshFilter>& b) {
 }
 
 MeshFilter::Built::Built(const Built& o)
-    : done(o.done), source(o.source), shared(o.shared), owned(o.owned ? makeMeshAsset(o.owned->data) : nullptr) {}
+    : done(o.done), source(o.source), shared(o.shared), owned(o.owned ? makeMeshAsset(o.owned->data) : nullptr) {
+  current = owned ? MeshAssetPtr(owned) : shared;
+}
 
 MeshFilter::Source MeshFilter::currentSource() const {
   return {mesh, model, modelPart, size, radius, height, segments, subdivisions};
@@ -50,8 +52,10 @@ void MeshFilter::buildFromFields() const {
   built_.source = currentSource();
   built_.shared = nullptr;
   built_.owned = nullptr;
+  built_.current = nullptr;
   if (!model.empty()) {
     built_.shared = modelMesh(model, modelPart);
+    built_.current = built_.shared;
     return;
   }
   if (mesh.empty()) return;
@@ -66,17 +70,22 @@ void MeshFilter::buildFromFields() const {
   p.segments = segments;
   p.subdivisions = subdivisions;
   built_.shared = primitiveMesh(p);
+  built_.current = built_.shared;
+}
+
+bool MeshFilter::sourceUnchanged() const {
+  const Source& s = built_.source;
+  return s.mesh == mesh && s.model == model && s.modelPart == modelPart && s.size == size && s.radius == radius &&
+         s.height == height && s.segments == segments && s.subdivisions == subdivisions;
 }
 
 const MeshFilter::Built& MeshFilter::built() const {
-  if (!built_.done || !(built_.source == currentSource())) buildFromFields();
+  if (!built_.done || !sourceUnchanged()) buildFromFields();
   return built_;
 }
 
-MeshAssetPtr MeshFilter::meshAsset() const {
-  const Built& b = built();
-  return b.owned ? MeshAssetPtr(b.owned) : b.shared;
-}
+MeshAssetPtr MeshFilter::meshAsset() const { return built().current; }
+const MeshAssetPtr& MeshFilter::meshAssetRef() const { return built().current; }
 
 const render::MeshData* MeshFilter::meshData() const {
   const Built& b = built();
@@ -94,6 +103,7 @@ void MeshFilter::setMesh(render::MeshData data) {
   built_.source = currentSource();
   built_.shared = nullptr;
   built_.owned = makeMeshAsset(std::move(data));
+  built_.current = built_.owned;
 }
 
 render::MeshData& MeshFilter::editMesh() {

@@ -35,6 +35,9 @@ class MeshFilter : public Component {
   const render::MeshData* meshData() const;
   // The shared asset behind meshData (its id and version tell changes apart).
   MeshAssetPtr meshAsset() const;
+  // The same without a copy of the pointer (the per-frame path); valid until
+  // the filter changes.
+  const MeshAssetPtr& meshAssetRef() const;
   // Bounds of the local mesh; a zero box without a mesh.
   render::Bounds localBounds() const;
 
@@ -63,11 +66,14 @@ class MeshFilter : public Component {
     Source source;
     MeshAssetPtr shared;               // a library mesh, or null
     std::shared_ptr<MeshAsset> owned;  // a mesh of this filter's own, or null
+    MeshAssetPtr current;              // owned if any, else shared
     Built() = default;
     Built(const Built& o);
     Built& operator=(const Built&) = delete;
   };
   Source currentSource() const;
+  // The authored fields still match what was built (compared in place: no copies).
+  bool sourceUnchanged() const;
   const Built& built() const;
   void buildFromFields() const;
 

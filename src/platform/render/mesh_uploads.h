@@ -21,6 +21,7 @@ class MeshUploads {
   // Releases the resources of assets that no longer exist.
   void sweep();
   size_t size() const { return entries_.size(); }
+  const render::RenderResources& resources() const { return resources_; }
 
  private:
   struct Entry {

@@ -26,12 +26,16 @@ void NullRenderer::setSettings(const RenderSettings& settings) {
 }
 
 FrameResult NullRenderer::render(const FrameDescription& frame) {
-  size_ = capRenderSize(screenWidth_, screenHeight_, settings_.resolutionCap);
-  FramePlan plan = planFrame(frame, resources_, size_, settings_);
   FrameResult result;
-  result.stats = plan.stats;
-  result.visibleCameras = std::move(plan.visibleCameras);
+  renderInto(frame, result);
   return result;
+}
+
+void NullRenderer::renderInto(const FrameDescription& frame, FrameResult& out) {
+  size_ = capRenderSize(screenWidth_, screenHeight_, settings_.resolutionCap);
+  planFrame(frame, resources_, size_, settings_, plan_);
+  out.stats = plan_.stats;
+  out.visibleCameras.assign(plan_.visibleCameras.begin(), plan_.visibleCameras.end());
 }
 
 }  // namespace zuvo::render

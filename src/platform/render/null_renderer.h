@@ -3,6 +3,7 @@
 // against a virtual screen (same resolution cap as the GL renderer) and
 // reports visibility and the draw calls/triangles a GL frame would issue.
 // Cost: the plan only (culling and sorting).
+#include "platform/render/frame_plan.h"
 #include "platform/render/renderer.h"
 #include "platform/render/render_resources.h"
 
@@ -13,6 +14,8 @@ class NullRenderer final : public Renderer {
   NullRenderer(const RenderResources& resources, int screenWidth, int screenHeight,
                const RenderSettings& settings = {});
   FrameResult render(const FrameDescription& frame) override;
+  // The same, into a result kept by the caller (no allocation once warm).
+  void renderInto(const FrameDescription& frame, FrameResult& out) override;
   void setSettings(const RenderSettings& settings) override;
   const RenderSettings& settings() const override { return settings_; }
   RenderSize renderSize() const override { return size_; }
@@ -26,6 +29,7 @@ class NullRenderer final : public Renderer {
   RenderSettings settings_;
   int screenWidth_, screenHeight_;
   RenderSize size_;
+  FramePlan plan_;  // kept, so planning reuses its storage
 };
 
 }  // namespace zuvo::render

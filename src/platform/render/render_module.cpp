@@ -31,15 +31,15 @@ struct RenderModule::State {
   float frameSeconds() const { return static_cast<float>(static_cast<double>(engine.clock().frameDeltaUs) / Clock::kMicros); }
 
   // Gathers and draws the current state, particles advanced by `particleStep` seconds.
-  render::FrameResult draw(float particleStep) {
+  // Into `result`, which keeps its storage from frame to frame.
+  void draw(float particleStep) {
     gatherFrame({engine, registry, meshes, textures, environment, particleStep}, frame);
-    render::FrameResult result = renderer->render(frame.description);
+    renderer->renderInto(frame.description, result);
     meshes.sweep();
-    return result;
   }
 
   void renderFrame() {
-    render::FrameResult result = draw(frameSeconds());
+    draw(frameSeconds());
     if (mode == RenderMode::Window) window->swapBuffers();
     stats = result.stats;
     ++framesRendered;
@@ -48,7 +48,7 @@ struct RenderModule::State {
   }
 
   void animate() {
-    std::vector<Animation*> list;
+    std::vector<Animation*>& list = animationList;
     registry.animations.collect(engine, list);
     const float dt = frameSeconds();
     for (Animation* a : list)
@@ -87,6 +87,8 @@ struct RenderModule::State {
   RenderRegistry registry;
   SceneEnvironment environment;
   GatheredFrame frame;
+  render::FrameResult result;
+  std::vector<Animation*> animationList;
   render::FrameStats stats;
   uint64_t framesRendered = 0;
 };

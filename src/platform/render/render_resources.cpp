@@ -38,13 +38,24 @@ MeshHandle RenderResources::createMesh(MeshData data) {
   return {slot, s.generation};
 }
 
-bool RenderResources::setMesh(MeshHandle h, MeshData data) {
+bool RenderResources::setMesh(MeshHandle h, MeshData&& data) {
   MeshSlot* s = findMesh(h);
   if (!s) {
     log::warn("render", "setMesh on a destroyed or empty mesh handle");
     return false;
   }
   s->data = std::move(data);
+  s->version = nextVersion_++;
+  return true;
+}
+
+bool RenderResources::setMesh(MeshHandle h, const MeshData& data) {
+  MeshSlot* s = findMesh(h);
+  if (!s) {
+    log::warn("render", "setMesh on a destroyed or empty mesh handle");
+    return false;
+  }
+  s->data = data;  // vector assignment keeps the storage
   s->version = nextVersion_++;
   return true;
 }

@@ -20,7 +20,9 @@ class RenderResources {
   // A mesh that fails validation is stored but drawn as nothing (error line).
   MeshHandle createMesh(MeshData data);
   // Replaces the contents; false (and a warning) for a stale handle.
-  bool setMesh(MeshHandle h, MeshData data);
+  bool setMesh(MeshHandle h, MeshData&& data);
+  // Copies into the mesh's storage (kept: a mesh of a steady size reallocates nothing).
+  bool setMesh(MeshHandle h, const MeshData& data);
   // In-place editing: change the returned data, then call markMeshChanged.
   MeshData* editMesh(MeshHandle h);
   void markMeshChanged(MeshHandle h);

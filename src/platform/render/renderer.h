@@ -13,6 +13,8 @@ class Renderer {
   virtual ~Renderer() = default;
   // Culls, draws (GL) and reports visibility and counts for this frame.
   virtual FrameResult render(const FrameDescription& frame) = 0;
+  // The same into `out`, whose storage a renderer may reuse.
+  virtual void renderInto(const FrameDescription& frame, FrameResult& out) { out = render(frame); }
   // Takes effect on the next render; bad values are fixed with a warning.
   virtual void setSettings(const RenderSettings& settings) = 0;
   virtual const RenderSettings& settings() const = 0;

@@ -17,7 +17,13 @@ struct PlacedGlyph {
 
 }  // namespace
 
-TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const TextStyle& styleIn) {
+TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const TextStyle& style) {
+  TextLayout out;
+  buildTextMesh(atlas, utf8, style, out);
+  return out;
+}
+
+void buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const TextStyle& styleIn, TextLayout& out) {
   TextStyle style = styleIn;
   if (!(style.characterSize > 0) || !std::isfinite(style.characterSize)) {
     warnOnce("text-size", "text character size must be positive; using 0.1");
@@ -25,14 +31,28 @@ TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const Te
   }
   if (!std::isfinite(style.lineSpacing)) style.lineSpacing = 1;
 
-  // Break into lines of glyphs with pen positions in atlas pixels.
-  TextLayout out;
-  std::vector<std::vector<PlacedGlyph>> lines(1);
-  std::vector<float> widths(1, 0.0f);
+  // Break into lines of glyphs with pen positions in atlas pixels: one glyph
+  // list, each line's start in it. Kept between calls (layouts never nest).
+  static std::u32string codes;
+  static std::vector<PlacedGlyph> glyphs;
+  static std::vector<size_t> lineStarts;
+  static std::vector<float> widths;
+  MeshData& m = out.mesh;
+  m.positions.clear();
+  m.normals.clear();
+  m.uvs.clear();
+  m.colors.clear();
+  m.indices.clear();
+  out.width = out.height = 0;
+  out.lines = out.glyphs = out.missing = 0;
+  glyphs.clear();
+  lineStarts.assign(1, 0);
+  widths.assign(1, 0.0f);
   const Glyph& space = atlas.glyphOrFallback(U' ');
-  for (char32_t c : decodeUtf8(utf8)) {
+  decodeUtf8(utf8, codes);
+  for (char32_t c : codes) {
     if (c == U'\n') {
-      lines.emplace_back();
+      lineStarts.push_back(glyphs.size());
       widths.push_back(0);
       continue;
     }
@@ -49,14 +69,15 @@ TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const Te
         ++out.missing;
       }
     }
-    lines.back().push_back({g, widths.back()});
+    glyphs.push_back({g, widths.back()});
     widths.back() += g->advance;
   }
+  lineStarts.push_back(glyphs.size());
 
   const float scale = style.characterSize / atlas.pixelHeight();
   const float ascent = atlas.ascent() * scale, descent = atlas.descent() * scale;
   const float advanceY = (atlas.ascent() - atlas.descent() + atlas.lineGap()) * scale * style.lineSpacing;
-  const int lineCount = static_cast<int>(lines.size());
+  const int lineCount = static_cast<int>(widths.size());
   float blockWidth = 0;
   for (float w : widths) blockWidth = std::max(blockWidth, w * scale);
   const float blockHeight = (ascent - descent) + advanceY * (lineCount - 1);
@@ -69,7 +90,6 @@ TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const Te
   const float left = column == 0 ? 0 : column == 1 ? -blockWidth * 0.5f : -blockWidth;
   const float top = row == 0 ? 0 : row == 1 ? blockHeight * 0.5f : blockHeight;
 
-  MeshData& m = out.mesh;
   const Vec3 facing{0, 0, -1};
   for (int li = 0; li < lineCount; ++li) {
     const float lineWidth = widths[li] * scale;
@@ -77,7 +97,8 @@ TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const Te
     if (style.alignment == TextAlignment::Center) x += (blockWidth - lineWidth) * 0.5f;
     if (style.alignment == TextAlignment::Right) x += blockWidth - lineWidth;
     const float baseline = top - ascent - advanceY * li;
-    for (const PlacedGlyph& pg : lines[li]) {
+    for (size_t gi = lineStarts[size_t(li)]; gi < lineStarts[size_t(li) + 1]; ++gi) {
+      const PlacedGlyph& pg = glyphs[gi];
       const Glyph& g = *pg.glyph;
       if (g.x1 <= g.x0 || g.y1 <= g.y0) continue;  // blank (space)
       const float gx0 = x + (pg.penX + g.x0) * scale, gx1 = x + (pg.penX + g.x1) * scale;
@@ -94,7 +115,6 @@ TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const Te
       ++out.glyphs;
     }
   }
-  return out;
 }
 
 }  // namespace zuvo::render

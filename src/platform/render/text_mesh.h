@@ -37,5 +37,7 @@ struct TextLayout {
 // '\n' starts a new line, '\r' is ignored, tabs count as spaces, other
 // control characters are dropped; characters missing from the atlas become "?".
 TextLayout buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const TextStyle& style);
+// The same into `out` (replaced), reusing its mesh's storage.
+void buildTextMesh(const FontAtlas& atlas, std::string_view utf8, const TextStyle& style, TextLayout& out);
 
 }  // namespace zuvo::render

@@ -53,17 +53,20 @@ const TextMesh::Layout& TextMesh::layout() const {
   style.anchor = static_cast<render::TextAnchor>(static_cast<int>(anchor));
   style.alignment = static_cast<render::TextAlignment>(static_cast<int>(alignment));
   style.color = Color::white();  // the colour is the material's, so changing it needs no new layout
-  render::TextLayout built = render::buildTextMesh(*font, text, style);
+  // Built into the kept mesh's storage (swapped in and out: no copies), so
+  // text that changes every frame allocates nothing once warm.
+  render::TextLayout built;
+  if (l.mesh) std::swap(built.mesh, l.mesh->data);
+  render::buildTextMesh(*font, text, style, built);
   l.size = {built.width, built.height};
   l.missing = built.missing;
-  if (built.mesh.empty()) {
-    l.mesh = nullptr;
-  } else if (l.mesh) {
-    l.mesh->data = std::move(built.mesh);  // same asset, new version: one re-upload
+  if (l.mesh) {
+    std::swap(built.mesh, l.mesh->data);  // same asset, new version: one re-upload
     ++l.mesh->version;
-  } else {
+  } else if (!built.mesh.empty()) {
     l.mesh = makeMeshAsset(std::move(built.mesh));
   }
+  if (l.mesh && l.mesh->data.empty()) l.mesh = nullptr;
   return l;
 }
 

@@ -24,7 +24,8 @@ render::TextureHandle TextureLibrary::add(const std::string& name, render::Textu
 
 render::TextureHandle TextureLibrary::find(std::string_view name) {
   if (name.empty()) return {};
-  if (auto it = byName_.find(std::string(name)); it != byName_.end()) return it->second;
+  lookupKey_.assign(name);  // kept, so a frame's lookups make no strings
+  if (auto it = byName_.find(lookupKey_); it != byName_.end()) return it->second;
   render::TextureHandle& slot = byName_[std::string(name)];
   if (!isPlainFileName(name)) {
     log::warn("render", "texture name '" + std::string(name) + "' is not a plain asset name; drawn untextured");

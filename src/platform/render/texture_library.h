@@ -31,6 +31,7 @@ class TextureLibrary {
  private:
   render::RenderResources& resources_;
   std::unordered_map<std::string, render::TextureHandle> byName_;  // empty handle: known to be missing
+  std::string lookupKey_;
   render::TextureHandle font_;
   bool fontTried_ = false;
 };

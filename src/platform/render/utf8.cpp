@@ -4,6 +4,12 @@ namespace zuvo::render {
 
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
+  decodeUtf8(s, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view s, std::u32string& out) {
+  out.clear();
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
@@ -43,7 +49,6 @@ std::u32string decodeUtf8(std::string_view s) {
     out.push_back(cp);
     i = j;
   }
-  return out;
 }
 
 }  // namespace zuvo::render

@@ -10,5 +10,7 @@ namespace zuvo::render {
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 std::u32string decodeUtf8(std::string_view text);
+// The same into `out` (replaced), reusing its storage.
+void decodeUtf8(std::string_view text, std::u32string& out);
 
 }  // namespace zuvo::render

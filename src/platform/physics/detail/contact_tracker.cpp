@@ -1,5 +1,7 @@
 #include "platform/physics/detail/contact_tracker.h"
 
+#include <algorithm>
+
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "platform/physics/detail/bullet_convert.h"
@@ -24,8 +26,20 @@ void addPoint(ContactRecord& r, const ContactPoint& p) {
 
 }  // namespace
 
+ContactRecord& ContactTracker::recordFor(const Key& key, bool& fresh) {
+  // Few pairs touch at once: a scan beats a tree, and needs no allocation.
+  for (auto& [k, r] : now_)
+    if (k == key) {
+      fresh = false;
+      return r;
+    }
+  fresh = true;
+  now_.emplace_back(key, ContactRecord{});
+  return now_.back().second;
+}
+
 void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactRecord>& out) {
-  std::map<Key, ContactRecord> now;
+  now_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -42,8 +56,8 @@ void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactRecord
       const ColliderRec& b = swap ? *c0 : *c1;
       const bool trigger = a.desc.trigger || b.desc.trigger;
       const Key key{!trigger, a.serial, b.serial};
-      auto [it, fresh] = now.try_emplace(key);
-      ContactRecord& r = it->second;
+      bool fresh = false;
+      ContactRecord& r = recordFor(key, fresh);
       if (fresh) {
         r.trigger = trigger;
         r.colliderA = a.id;
@@ -67,11 +81,13 @@ void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactRecord
     }
   }
 
+  // Keys are unique, so the order is total.
+  std::sort(now_.begin(), now_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   out.clear();
   auto prev = touching_.begin();
-  auto cur = now.begin();
-  while (prev != touching_.end() || cur != now.end()) {
-    if (cur == now.end() || (prev != touching_.end() && prev->first < cur->first)) {
+  auto cur = now_.begin();
+  while (prev != touching_.end() || cur != now_.end()) {
+    if (cur == now_.end() || (prev != touching_.end() && prev->first < cur->first)) {
       ContactRecord exit = prev->second;
       exit.phase = ContactPhase::Exit;
       exit.pointCount = 0;
@@ -88,7 +104,7 @@ void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactRecord
       ++cur;
     }
   }
-  touching_ = std::move(now);
+  touching_.swap(now_);  // both keep their storage
 }
 
 }  // namespace zuvo::physics::detail

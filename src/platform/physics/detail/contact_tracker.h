@@ -5,10 +5,11 @@
 // and diff against the previous step. Records come out sorted: triggers first,
 // then by the colliders' creation order. The tracker copies what it needs, so
 // a pair whose collider was removed still yields a proper exit. Cost: linear
-// in manifold points plus a log factor per pair. Internal: includes Bullet.
+// in manifold points times touching pairs (few) plus a sort; no allocation
+// once the lists have grown. Internal: includes Bullet.
 #include <cstdint>
-#include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
@@ -34,7 +35,10 @@ class ContactTracker {
     uint64_t serialA, serialB;
     auto operator<=>(const Key&) const = default;
   };
-  std::map<Key, ContactRecord> touching_;
+  ContactRecord& recordFor(const Key& key, bool& fresh);
+
+  // Sorted by key; `now_` is the step being collected (both kept between steps).
+  std::vector<std::pair<Key, ContactRecord>> touching_, now_;
 };
 
 }  // namespace zuvo::physics::detail
