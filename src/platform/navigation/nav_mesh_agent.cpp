@@ -149,7 +149,7 @@ bool NavMeshAgent::resetPath() {
 bool NavMeshAgent::warp(Vec3 position) {
   NavigationModule* m = ready();
   if (!m || !m->crowd().warp(link_.id, position)) return false;
-  if (updatePosition_) transform().setPosition(m->crowd().position(link_.id));
+  if (updatePosition_) transform().setPosition(m->agentObjectPosition(link_.id));
   return true;
 }
 
@@ -190,7 +190,7 @@ Vec3 NavMeshAgent::desiredVelocity() const {
 
 Vec3 NavMeshAgent::nextPosition() const {
   NavigationModule* m = ready();
-  return m && m->crowd().isOnNavMesh(link_.id) ? m->crowd().position(link_.id) : transform().position();
+  return m && m->crowd().isOnNavMesh(link_.id) ? m->agentObjectPosition(link_.id) : transform().position();
 }
 
 }  // namespace zuvo

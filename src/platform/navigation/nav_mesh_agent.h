@@ -1,7 +1,8 @@
 #pragma once
 // A navigation agent on a game object, in one of two modes:
-//  - updatePosition on: the agent moves its object (position = agent + base
-//    offset, and with updateRotation the yaw turns toward the velocity);
+//  - updatePosition on: the agent moves its object (position = agent on the
+//    walkable surface + base offset, and with updateRotation the yaw turns
+//    toward the velocity);
 //  - updatePosition off (planner only): the module pulls the agent to its
 //    object before every crowd step, and game code steers by
 //    desiredVelocity(), for example through a Rigidbody.
@@ -80,8 +81,8 @@ class NavMeshAgent : public Component {
   Vec3 velocity() const;
   // After avoidance; zero inside the stopping distance. Planners steer by it.
   Vec3 desiredVelocity() const;
-  // Where the agent is (floor point plus base offset); the object's position
-  // while the agent is not in a crowd.
+  // Where the agent is (the walkable surface under it plus the base offset);
+  // the object's position while the agent is not in a crowd.
   Vec3 nextPosition() const;
 
   // --- For the navigation module ----------------------------------------------------------
