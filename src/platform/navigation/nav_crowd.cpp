@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/navigation/nav_detour_internal.h"
+#include "platform/navigation/nav_goal_motion.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_separation.h"
 
@@ -52,9 +53,11 @@ struct AgentRecord {
   bool hasGoal = false;
   bool goalDirty = false;  // not yet handed to the crowd
   Vec3 goalInput;          // as the caller gave it
-  Vec3 goal;               // on the floor
+  Vec3 requestedGoal;      // the floor nearest goalInput
+  Vec3 goal;               // what the agent steers for, on the floor
   dtPolyRef goalRef = 0;
   Vec3 plannedGoal;  // goal at the last full path request
+  GoalMotion goalMotion;
 };
 
 // Keeps the caller's values usable: non-finite or out-of-range ones fall
@@ -74,6 +77,7 @@ AgentParams sanitized(const AgentParams& in, float maxRadius) {
   fix(p.height, 0.01f, d.height, "height");
   fix(p.stoppingDistance, 0, d.stoppingDistance, "stopping distance");
   fix(p.baseOffset, -1e4f, d.baseOffset, "base offset");
+  fix(p.goalLead, 0, d.goalLead, "goal lead");
   if (p.radius > maxRadius) {
     log::warn(kTag, "agent radius " + std::to_string(p.radius) + " above the crowd's maximum " +
                         std::to_string(maxRadius) + "; clamped");
@@ -94,6 +98,7 @@ struct Crowd::Impl {
   std::vector<uint32_t> freeRecords;
   int placed = 0;
   bool fullLogged = false;
+  double clock = 0;  // seconds of crowd updates, for how goals move
 
   AgentRecord* get(AgentId id) {
     if (id.empty() || id.index >= records.size()) return nullptr;
@@ -120,11 +125,22 @@ struct Crowd::Impl {
     d.collisionQueryRange = p.radius * 12.0f;
     d.pathOptimizationRange = p.radius * 30.0f;
     d.separationWeight = 2.0f;
-    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (p.obstacleAvoidance) d.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     d.obstacleAvoidanceType = 0;
     d.queryFilterType = 0;
     return d;
+  }
+
+  // The floor nearest a goal, within the crowd's query box.
+  bool floorNear(Vec3 point, dtPolyRef* ref, Vec3* onFloor) const {
+    const float p[3] = {point.x, point.y, point.z};
+    float nearest[3];
+    *ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(p, crowd->getQueryHalfExtents(), &filter, ref, nearest)) || !*ref)
+      return false;
+    *onFloor = toVec(nearest);
+    return true;
   }
 
   // The floor within 2 radii of a floor-level point.
@@ -471,17 +487,30 @@ bool Crowd::setDestination(AgentId id, Vec3 target) {
   if (r->hasGoal && r->goalInput == target && state != DT_CROWDAGENT_TARGET_FAILED &&
       state != DT_CROWDAGENT_TARGET_NONE)
     return true;
-  const float t[3] = {target.x, target.y, target.z};
-  float nearest[3];
   dtPolyRef ref = 0;
-  if (dtStatusFailed(m.query->findNearestPoly(t, m.crowd->getQueryHalfExtents(), &m.filter, &ref, nearest)) || !ref)
-    return false;
-  if (!r->hasGoal) r->plannedGoal = toVec(nearest);
+  Vec3 floor;
+  if (!m.floorNear(target, &ref, &floor)) return false;
+  GoalMotion motion = r->hasGoal ? r->goalMotion : GoalMotion{};
+  motion.note(target, m.clock);
+  Vec3 steer = floor;
+  dtPolyRef steerRef = ref;
+  if (r->params.goalLead > 0 && motion.moving()) {
+    const Vec3 aim = motion.intercept(toVec(m.agent(*r)->npos), r->params.speed, r->params.goalLead);
+    dtPolyRef aimRef = 0;
+    Vec3 aimFloor;
+    if (m.floorNear(aim, &aimRef, &aimFloor)) {
+      steer = aimFloor;
+      steerRef = aimRef;
+    }
+  }
+  if (!r->hasGoal) r->plannedGoal = steer;
   r->hasGoal = true;
   r->goalDirty = true;
   r->goalInput = target;
-  r->goal = toVec(nearest);
-  r->goalRef = ref;
+  r->requestedGoal = floor;
+  r->goalMotion = motion;
+  r->goal = steer;
+  r->goalRef = steerRef;
   return true;
 }
 
@@ -593,7 +622,7 @@ float Crowd::remainingDistance(AgentId id) const {
 std::optional<Vec3> Crowd::destination(AgentId id) const {
   const AgentRecord* r = impl_->get(id);
   if (!r || !r->hasGoal) return std::nullopt;
-  return r->goal;
+  return r->requestedGoal;
 }
 
 Vec3 Crowd::position(AgentId id) const {
@@ -629,6 +658,7 @@ std::vector<Vec3> Crowd::pathCorners(AgentId id) const {
 void Crowd::update(float dt) {
   Impl& m = *impl_;
   if (!m.crowd || !std::isfinite(dt) || dt <= 0.0f) return;
+  m.clock += dt;
   for (AgentRecord& r : m.records) {
     if (!r.alive || !m.onMesh(r)) continue;
     dtCrowdAgent& ag = *m.agent(r);

@@ -16,7 +16,10 @@
 // Scene fields: speed (m/s, 3.5), acceleration (m/s^2, 8), angularSpeed
 // (deg/s, 120), radius (0.5, at most 2.5), height (2), baseOffset (0),
 // stoppingDistance (0), avoidancePriority (50; kept, the crowd has no
-// priorities), autoBraking (true), updatePosition (true), updateRotation (true).
+// priorities), autoBraking (true), obstacleAvoidance (true: steer round other
+// agents and the floor's edges; false: head straight along the path),
+// goalLead (0 s: steer for where a moving goal will be, up to this far
+// ahead), updatePosition (true), updateRotation (true).
 #include <optional>
 
 #include "platform/core/component.h"
@@ -55,6 +58,10 @@ class NavMeshAgent : public Component {
   void setAvoidancePriority(int priority);
   bool autoBraking() const { return autoBraking_; }
   void setAutoBraking(bool on);
+  bool obstacleAvoidance() const { return obstacleAvoidance_; }
+  void setObstacleAvoidance(bool on);
+  float goalLead() const { return goalLead_; }
+  void setGoalLead(float seconds);
   bool updatePosition() const { return updatePosition_; }
   void setUpdatePosition(bool on);
   bool updateRotation() const { return updateRotation_; }
@@ -116,6 +123,8 @@ class NavMeshAgent : public Component {
   float stoppingDistance_ = 0.0f;
   int avoidancePriority_ = 50;
   bool autoBraking_ = true;
+  bool obstacleAvoidance_ = true;
+  float goalLead_ = 0.0f;
   bool updatePosition_ = true;
   bool updateRotation_ = true;
   Link link_;

@@ -238,15 +238,21 @@ TEST_F(NavModuleAgents, SettingsReachTheCrowdAndBadValuesAreRefused) {
   LogCapture log;
   a->setSpeed(2.5f);
   a->setStoppingDistance(1.5f);
+  a->setObstacleAvoidance(false);
+  a->setGoalLead(0.8f);
   a->setSpeed(std::nanf(""));
   a->setRadius(-1);
-  EXPECT_EQ(log.lines.size(), 2u);
+  a->setGoalLead(-1);
+  EXPECT_EQ(log.lines.size(), 3u);
+  EXPECT_FLOAT_EQ(a->goalLead(), 0.8f);
   EXPECT_FLOAT_EQ(a->speed(), 2.5f);
   EXPECT_FLOAT_EQ(a->radius(), 0.5f);
   const nav::AgentParams p = nav->crowd().params(a->agentId());
   EXPECT_FLOAT_EQ(p.speed, 2.5f);
   EXPECT_FLOAT_EQ(p.stoppingDistance, 1.5f);
   EXPECT_FLOAT_EQ(p.radius, 0.5f);
+  EXPECT_FALSE(p.obstacleAvoidance);
+  EXPECT_FLOAT_EQ(p.goalLead, 0.8f);
 }
 
 }  // namespace
