@@ -482,10 +482,12 @@ bool Crowd::setDestination(AgentId id, Vec3 target) {
     log::warn(kTag, "destination is not finite; ignored");
     return false;
   }
-  // The same goal again costs nothing, unless the crowd gave up on it.
+  // The same goal again costs nothing, unless the crowd gave up on it or the
+  // agent still steers ahead of a goal that has now stopped.
   const unsigned char state = m.agent(*r)->targetState;
+  const bool leadingAhead = r->params.goalLead > 0 && r->goalMotion.moving() && r->goalMotion.velocity() != Vec3{};
   if (r->hasGoal && r->goalInput == target && state != DT_CROWDAGENT_TARGET_FAILED &&
-      state != DT_CROWDAGENT_TARGET_NONE)
+      state != DT_CROWDAGENT_TARGET_NONE && !leadingAhead)
     return true;
   dtPolyRef ref = 0;
   Vec3 floor;

@@ -251,6 +251,31 @@ TEST(NavCrowd, AGoalLeadMeetsACrossingGoal) {
   EXPECT_LT(meetTime[1], 3.0f);
 }
 
+// A goal that stops is where a leading agent ends up, not the point ahead
+// of it that its last movement pointed to.
+TEST(NavCrowd, ALeadingAgentStopsAtAGoalThatStopped) {
+  Stage s(test::plane(120));
+  AgentParams p;
+  p.speed = 6;
+  p.goalLead = 2.0f;
+  const AgentId chaser = s.crowd.addAgent(p, {0, 0, -20});
+  Vec3 goal{-10, 0, 10};
+  for (int f = 0; f < 60; ++f) {  // moving along +x at 10 m/s for a second
+    goal.x += 10.0f * kFrame;
+    if (f % 12 == 0) {
+      ASSERT_TRUE(s.crowd.setDestination(chaser, goal));
+    }
+    s.run(1);
+  }
+  for (int f = 0; f < 60 * 10; ++f) {  // then standing still
+    if (f % 12 == 0) {
+      ASSERT_TRUE(s.crowd.setDestination(chaser, goal));
+    }
+    s.run(1);
+  }
+  EXPECT_LT(test::flatDistance(s.crowd.position(chaser), goal), 0.5f);
+}
+
 // A scene change: kept agents come back on the new mesh at the given place
 // with no path; the others are gone.
 TEST(NavCrowd, KeptAgentRebindsToTheNextStageMesh) {
