@@ -60,7 +60,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     }
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
-    hits.assign(1, {hit, c->serial});
+    closest = Entry{hit, c->serial};
     return r.m_hitFraction;
   }
 
@@ -68,7 +68,8 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     RayHit hit;
     uint64_t serial;
   };
-  std::vector<Entry> hits;
+  std::vector<Entry> hits;        // with `all`
+  std::optional<Entry> closest;   // without: no allocation per ray
 
  private:
   const WorldImpl& world_;
@@ -122,8 +123,8 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
   if (!rayInput(origin, direction, maxDistance, from, to)) return std::nullopt;
   RayCollector collector(*impl_, filter, from, to, false);
   impl_->world->rayTest(from, to, collector);
-  if (collector.hits.empty()) return std::nullopt;
-  return collector.hits.front().hit;
+  if (!collector.closest) return std::nullopt;
+  return collector.closest->hit;
 }
 
 std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
