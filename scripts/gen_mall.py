@@ -77,7 +77,7 @@ POLICE_SPOTS = [("Police_Yard", [-80, 0, 75], 180), ("Police_West", [-103.5, 0, 
 
 # Loose trolleys and signs keep clear of the boulevard's head, where a car
 # coming up from the spawn turns along the front aisle.
-TROLLEYS = [(-47, 35, 20), (41, 32, -65), (-44, -8, 120), (64, 29, 200), (30, -33, 75), (-70, -31, 10)]
+TROLLEYS = [(41, 32, -65), (-44, -8, 120), (64, 29, 200), (30, -33, 75), (-70, -31, 10)]
 SOUTH_PLANTERS = [(-70, -84), (70, -84), (-58, -100), (58, -100), (-88, -66), (88, -66), (-96, -96), (96, -96)]
 PARKING_SIGNS = [(-11, -60), (11, -60), (-14.5, 22), (14.5, 22)]
 

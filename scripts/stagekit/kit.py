@@ -12,10 +12,10 @@ from .scene import comp, ref, template_ref
 # deep and wide by the aspect; the rig leads the car by FOLLOW_LEAD along its
 # travel, so the car sits behind the middle and most of the view lies ahead.
 CAMERA_PITCH = 55.0
-CAMERA_SIZE = 24.0
-CAMERA_SIZE_AFTER_CRASH = 28.0
+CAMERA_SIZE = 28.0
+CAMERA_SIZE_AFTER_CRASH = 32.0
 CAMERA_DISTANCE = 60.0  # far enough back that tall props never meet the near plane
-FOLLOW_LEAD = 19.0
+FOLLOW_LEAD = 17.0
 
 # Navigation bake for car stages: the agent is as wide as the widest pursuer
 # (the heavy truck, 2.55 m, 3.1 m tall) and climbs no more than a kerb; cells

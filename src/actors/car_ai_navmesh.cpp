@@ -64,7 +64,7 @@ void CarAINavmesh::TracePlayer() {
   NavMeshAgent* agent = navMeshComponent.get();
   GameObject* target = player.get();
   if (bump || (gm && gm->gameOver) || !agent || !target) return;
-  agent->setDestination(target->transform().position());
+  pursuit::chasePlayer(*agent, transform().position(), target->transform().position());
 }
 
 void CarAINavmesh::Update() {

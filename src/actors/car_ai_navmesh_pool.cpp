@@ -62,11 +62,11 @@ void CarAINavmeshPool::TracePlayer() {
   NavMeshAgent* a = agent();
   if (!a || !a->enabled()) return;
   if (roundOver()) {
-    a->setDestination(startSpot);
+    pursuit::driveTo(*a, startSpot);
     a->setSpeed(a->speed() > kHomeSlowFloor ? a->speed() - kHomeSlowStep : kHomeCrawl);
     return;
   }
-  if (GameObject* target = player.get()) a->setDestination(target->transform().position());
+  if (GameObject* target = player.get()) pursuit::chasePlayer(*a, transform().position(), target->transform().position());
 }
 
 bool CarAINavmeshPool::countsAsHit(const GameObject& other) const {
@@ -80,6 +80,7 @@ bool CarAINavmeshPool::countsAsHit(const GameObject& other) const {
 
 void CarAINavmeshPool::OnCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !countsAsHit(*collision.gameObject)) return;
+  if (canWreck()) pursuit::logContactWreck(gameObject(), *collision.gameObject);
   if (respawn) {
     Bump();
   } else {

@@ -74,12 +74,18 @@ void CarAINavmeshPoolWaypoints::TracePlayer() {
   }
   NavMeshAgent* a = agent();
   if (!a || !a->enabled()) return;
-  if (GameObject* target = player.get()) a->setDestination(target->transform().position());
+  GameObject* target = player.get();
+  if (!target) return;
+  if (followsWaypoints())
+    pursuit::driveTo(*a, target->transform().position());
+  else
+    pursuit::chasePlayer(*a, transform().position(), target->transform().position());
 }
 
 void CarAINavmeshPoolWaypoints::OnCollisionEnter(const Collision& collision) {
   const GameObject* other = collision.gameObject;
   if (!other || other->layer() == pursuit::kGroundLayer || other->compareTag("Score")) return;
+  if (canWreck()) pursuit::logContactWreck(gameObject(), *other);
   if (respawn) {
     Bump();
   } else {

@@ -1,14 +1,17 @@
 #include "actors/pursuit_rules.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
 #include "platform/storage/settings_store.h"
 #include "common/setting_keys.h"
+#include "round/general_manager.h"
 
 namespace zuvo::pursuit {
 
@@ -31,6 +34,28 @@ float storedPursuerSpeed() {
     return kDefaultPursuerSpeed;
   }
   return speed;
+}
+
+void chasePlayer(NavMeshAgent& agent, Vec3 pursuer, Vec3 player) {
+  const float dx = player.x - pursuer.x, dz = player.z - pursuer.z;
+  const bool ram = dx * dx + dz * dz <= kRamDistance * kRamDistance;
+  agent.setObstacleAvoidance(!ram);
+  agent.setGoalLead(ram ? kRamLead : 0.0f);
+  agent.setDestination(player);
+}
+
+void driveTo(NavMeshAgent& agent, Vec3 destination) {
+  agent.setObstacleAvoidance(true);
+  agent.setGoalLead(0);
+  agent.setDestination(destination);
+}
+
+void logContactWreck(const GameObject& car, const GameObject& other) {
+  const GeneralManager* gm = GeneralManager::Instance.get();
+  const Vec3 at = other.transform().position();
+  char where[96];
+  std::snprintf(where, sizeof(where), " at (%.1f, %.1f), %.2f s", at.x, at.z, gm ? gm->time : 0.0f);
+  log::info("actors", "pursuer " + car.name() + " wrecked on " + other.name() + where);
 }
 
 void noteOfficerDown() {

@@ -15,9 +15,11 @@ inline constexpr std::string_view kMySaves = "MySaves";
 inline constexpr std::string_view kRecordName = "RecordName";
 inline constexpr std::string_view kPlayerName = "PlayerName";
 inline constexpr std::string_view kScore = "Score";
+inline constexpr std::string_view kTime = "Time";
 
 // The chosen stage and vehicle, and the round's pursuer speed.
 inline constexpr std::string_view kLevelname = "Levelname";
+inline constexpr std::string_view kLevelNameCache = "LevelNameCache";
 inline constexpr std::string_view kLastPlayedStage = "lastPlayedStage";
 inline constexpr std::string_view kPlayerCar = "PlayerCar";
 inline constexpr std::string_view kCurrentSelection = "CurrentSelection";

@@ -86,6 +86,7 @@ TEST_F(SceneFlow, BootToARoundAndARestartThatStartsTheNextRound) {
   play->sendMessage("Click");
   EXPECT_EQ(framesUntil("loading"), 1);
   EXPECT_EQ(settings().getString("Levelname"), "mall");
+  EXPECT_FLOAT_EQ(settings().getFloat("ESpeed"), 19.0f) << "the pursuers' speed the stage screen would store";
   EXPECT_EQ(framesUntil("mall"), 2) << "the stage is read while the loading screen runs";
   EXPECT_TRUE(gm()->roundActive);
   EXPECT_EQ(gm()->roundStage, "mall");

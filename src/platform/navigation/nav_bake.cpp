@@ -14,6 +14,26 @@ namespace {
 
 constexpr const char* kTag = "nav";
 
+// Area ids while a tile is voxelised. Recast merges overlapping spans to the
+// larger id and its filters turn low unwalkable spans next to floor into
+// floor, so blocking geometry carries an id above the floor's: a span that
+// touches a blocking surface stays blocking, and after the filters every
+// blocking span becomes solid (no floor) whatever its height.
+constexpr unsigned char kFloorArea = 1;
+constexpr unsigned char kBlockingArea = 2;
+
+// Blocking spans become solid; floor spans get the area the tile cache
+// flags as walkable.
+void settleAreas(rcHeightfield& hf) {
+  for (int i = 0; i < hf.width * hf.height; ++i)
+    for (rcSpan* span = hf.spans[i]; span; span = span->next) {
+      if (span->area == kBlockingArea)
+        span->area = RC_NULL_AREA;
+      else if (span->area == kFloorArea)
+        span->area = DT_TILECACHE_WALKABLE_AREA;
+    }
+}
+
 // Forwards Recast's warnings and errors to the engine log.
 class BakeContext final : public rcContext {
  public:
@@ -88,6 +108,7 @@ bool bakeTile(BakeContext& ctx, const rcConfig& base, const TileGrid& grid, int 
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+  settleAreas(*solid);
 
   std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
@@ -179,12 +200,18 @@ std::optional<TileSet> bakeTileSet(const Geometry& g, const BakeSettings& s) {
   const int ntris = static_cast<int>(g.triangleCount());
 
   // Floor where the triangle is flagged and faces up within the slope limit
-  // (Recast's own normal test, (v1 - v0) x (v2 - v0)); everything else blocks.
+  // (Recast's own normal test, (v1 - v0) x (v2 - v0)); a flagged triangle
+  // too steep to walk is only a wall of its floor; an unflagged one blocks.
   std::vector<unsigned char> areas(static_cast<size_t>(ntris), RC_NULL_AREA);
   rcMarkWalkableTriangles(&ctx, s.maxSlopeDegrees, verts.data(), static_cast<int>(g.vertices.size()), allTris.data(),
                           ntris, areas.data());
-  for (int t = 0; t < ntris; ++t)
-    if (!g.walkable[static_cast<size_t>(t)]) areas[static_cast<size_t>(t)] = RC_NULL_AREA;
+  for (int t = 0; t < ntris; ++t) {
+    unsigned char& area = areas[static_cast<size_t>(t)];
+    if (!g.walkable[static_cast<size_t>(t)])
+      area = kBlockingArea;
+    else if (area != RC_NULL_AREA)
+      area = kFloorArea;
+  }
 
   // Bucket triangles by the tiles (with borders) their footprint touches.
   const float tw = grid->tileWorldSize();

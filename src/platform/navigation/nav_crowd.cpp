@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/navigation/nav_crowd_setup.h"
 #include "platform/navigation/nav_detour_internal.h"
+#include "platform/navigation/nav_goal_motion.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_separation.h"
 
@@ -53,9 +54,11 @@ struct AgentRecord {
   bool hasGoal = false;
   bool goalDirty = false;  // not yet handed to the crowd
   Vec3 goalInput;          // as the caller gave it
-  Vec3 goal;               // on the floor
+  Vec3 requestedGoal;      // the floor nearest goalInput
+  Vec3 goal;               // what the agent steers for, on the floor
   dtPolyRef goalRef = 0;
   Vec3 plannedGoal;  // goal at the last full path request
+  GoalMotion goalMotion;
 };
 
 // Keeps the caller's values usable: non-finite or out-of-range ones fall
@@ -75,6 +78,7 @@ AgentParams sanitized(const AgentParams& in, float maxRadius) {
   fix(p.height, 0.01f, d.height, "height");
   fix(p.stoppingDistance, 0, d.stoppingDistance, "stopping distance");
   fix(p.baseOffset, -1e4f, d.baseOffset, "base offset");
+  fix(p.goalLead, 0, d.goalLead, "goal lead");
   if (p.radius > maxRadius) {
     log::warn(kTag, "agent radius " + std::to_string(p.radius) + " above the crowd's maximum " +
                         std::to_string(maxRadius) + "; clamped");
@@ -95,6 +99,7 @@ struct Crowd::Impl {
   std::vector<uint32_t> freeRecords;
   int placed = 0;
   bool fullLogged = false;
+  double clock = 0;  // seconds of crowd updates, for how goals move
 
   AgentRecord* get(AgentId id) {
     if (id.empty() || id.index >= records.size()) return nullptr;
@@ -112,6 +117,17 @@ struct Crowd::Impl {
   }
 
   dtCrowdAgentParams detourParams(const AgentParams& p) const { return detail::crowdAgentParams(p); }
+
+  // The floor nearest a goal, within the crowd's query box.
+  bool floorNear(Vec3 point, dtPolyRef* ref, Vec3* onFloor) const {
+    const float p[3] = {point.x, point.y, point.z};
+    float nearest[3];
+    *ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(p, crowd->getQueryHalfExtents(), &filter, ref, nearest)) || !*ref)
+      return false;
+    *onFloor = toVec(nearest);
+    return true;
+  }
 
   // The floor within 2 radii of a floor-level point.
   bool snap(Vec3 point, float radius, dtPolyRef* ref, Vec3* onFloor) const {
@@ -444,22 +460,37 @@ bool Crowd::setDestination(AgentId id, Vec3 target) {
     log::warn(kTag, "destination is not finite; ignored");
     return false;
   }
-  // The same goal again costs nothing, unless the crowd gave up on it.
+  // The same goal again costs nothing, unless the crowd gave up on it or the
+  // agent still steers ahead of a goal that has now stopped.
   const unsigned char state = m.agent(*r)->targetState;
+  const bool leadingAhead = r->params.goalLead > 0 && r->goalMotion.moving() && r->goalMotion.velocity() != Vec3{};
   if (r->hasGoal && r->goalInput == target && state != DT_CROWDAGENT_TARGET_FAILED &&
-      state != DT_CROWDAGENT_TARGET_NONE)
+      state != DT_CROWDAGENT_TARGET_NONE && !leadingAhead)
     return true;
-  const float t[3] = {target.x, target.y, target.z};
-  float nearest[3];
   dtPolyRef ref = 0;
-  if (dtStatusFailed(m.query->findNearestPoly(t, m.crowd->getQueryHalfExtents(), &m.filter, &ref, nearest)) || !ref)
-    return false;
-  if (!r->hasGoal) r->plannedGoal = toVec(nearest);
+  Vec3 floor;
+  if (!m.floorNear(target, &ref, &floor)) return false;
+  GoalMotion motion = r->hasGoal ? r->goalMotion : GoalMotion{};
+  motion.note(target, m.clock);
+  Vec3 steer = floor;
+  dtPolyRef steerRef = ref;
+  if (r->params.goalLead > 0 && motion.moving()) {
+    const Vec3 aim = motion.intercept(toVec(m.agent(*r)->npos), r->params.speed, r->params.goalLead);
+    dtPolyRef aimRef = 0;
+    Vec3 aimFloor;
+    if (m.floorNear(aim, &aimRef, &aimFloor)) {
+      steer = aimFloor;
+      steerRef = aimRef;
+    }
+  }
+  if (!r->hasGoal) r->plannedGoal = steer;
   r->hasGoal = true;
   r->goalDirty = true;
   r->goalInput = target;
-  r->goal = toVec(nearest);
-  r->goalRef = ref;
+  r->requestedGoal = floor;
+  r->goalMotion = motion;
+  r->goal = steer;
+  r->goalRef = steerRef;
   return true;
 }
 
@@ -571,7 +602,7 @@ float Crowd::remainingDistance(AgentId id) const {
 std::optional<Vec3> Crowd::destination(AgentId id) const {
   const AgentRecord* r = impl_->get(id);
   if (!r || !r->hasGoal) return std::nullopt;
-  return r->goal;
+  return r->requestedGoal;
 }
 
 Vec3 Crowd::position(AgentId id) const {
@@ -607,6 +638,7 @@ std::vector<Vec3> Crowd::pathCorners(AgentId id) const {
 void Crowd::update(float dt) {
   Impl& m = *impl_;
   if (!m.crowd || !std::isfinite(dt) || dt <= 0.0f) return;
+  m.clock += dt;
   for (AgentRecord& r : m.records) {
     if (!r.alive || !m.onMesh(r)) continue;
     dtCrowdAgent& ag = *m.agent(r);

@@ -48,6 +48,15 @@ struct AgentParams {
   float stoppingDistance = 0.0f;  // within this of the goal the agent is asked to stand
   int avoidancePriority = 50;     // kept for callers; Detour has no priorities
   bool autoBraking = true;        // slow down to arrive at the goal at rest
+  // Steer round the other agents and the mesh's edges (velocity sampling and
+  // separation). Off, the agent heads straight along its path at its goal;
+  // overlaps with other agents are still pushed apart.
+  bool obstacleAvoidance = true;
+  // Seconds: steer for where a moving goal will be when the agent gets there,
+  // looking at most this far ahead, judged from how the destinations handed
+  // over moved (speed and turn; nav_goal_motion.h). 0 steers for the goal
+  // itself. The destination reads back as given either way.
+  float goalLead = 0.0f;
   // Kept for the caller, which picks the mode; the crowd treats both alike.
   bool updatePosition = true;  // mode (a); false = planner only, anchor() it
   bool updateRotation = true;  // mode (a): the caller turns the object too
@@ -95,7 +104,8 @@ class Crowd {
 
   // Sets the goal (the floor point nearest `target`). Cheap to call every
   // step: a goal that moves is slid along the floor, and a re-plan goes
-  // through the crowd's path queue at the next update(). False when the
+  // through the crowd's path queue at the next update(). With a goal lead the
+  // agent steers for the floor nearest where the goal will be. False when the
   // agent is disabled or off the mesh, or no floor is near the target.
   bool setDestination(AgentId id, Vec3 target);
   // Drops the goal; the agent brakes to a stop.

@@ -21,8 +21,8 @@ inline dtCrowdAgentParams crowdAgentParams(const AgentParams& p) {
   d.collisionQueryRange = p.radius * 12.0f;
   d.pathOptimizationRange = p.radius * 30.0f;
   d.separationWeight = 2.0f;
-  d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                  DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (p.obstacleAvoidance) d.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   d.obstacleAvoidanceType = 0;
   d.queryFilterType = 0;
   return d;

@@ -10,7 +10,7 @@ namespace {
 
 // Bumped whenever the bake's output for the same input changes, so stale
 // cache files stop matching.
-constexpr uint32_t kBakeFormatTag = 0x4E415601;  // "NAV" + version 1
+constexpr uint32_t kBakeFormatTag = 0x4E415602;  // "NAV" + version 2 (blocking at any height)
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

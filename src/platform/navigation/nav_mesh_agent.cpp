@@ -22,6 +22,8 @@ void NavMeshAgent::describe(TypeBuilder<NavMeshAgent>& b) {
       .field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
       .field("avoidancePriority", &NavMeshAgent::avoidancePriority_)
       .field("autoBraking", &NavMeshAgent::autoBraking_)
+      .field("obstacleAvoidance", &NavMeshAgent::obstacleAvoidance_)
+      .field("goalLead", &NavMeshAgent::goalLead_)
       .field("updatePosition", &NavMeshAgent::updatePosition_)
       .field("updateRotation", &NavMeshAgent::updateRotation_)
       .validate([](const NavMeshAgent& a, std::vector<std::string>& errors) {
@@ -32,6 +34,7 @@ void NavMeshAgent::describe(TypeBuilder<NavMeshAgent>& b) {
         checks::requirePositive(errors, "height", a.height_);
         checks::requireFinite(errors, "baseOffset", a.baseOffset_);
         checks::requireAtLeast(errors, "stoppingDistance", a.stoppingDistance_, 0);
+        checks::requireAtLeast(errors, "goalLead", a.goalLead_, 0);
       });
 }
 
@@ -91,6 +94,8 @@ nav::AgentParams NavMeshAgent::params() const {
   p.stoppingDistance = stoppingDistance_;
   p.avoidancePriority = avoidancePriority_;
   p.autoBraking = autoBraking_;
+  p.obstacleAvoidance = obstacleAvoidance_;
+  p.goalLead = goalLead_;
   p.updatePosition = updatePosition_;
   p.updateRotation = updateRotation_;
   return p;
@@ -117,12 +122,20 @@ void NavMeshAgent::setRadius(float v) { assign(radius_, v, "radius", 1e-3f); }
 void NavMeshAgent::setHeight(float v) { assign(height_, v, "height", 1e-3f); }
 void NavMeshAgent::setBaseOffset(float v) { assign(baseOffset_, v, "baseOffset", -1e4f); }
 void NavMeshAgent::setStoppingDistance(float v) { assign(stoppingDistance_, v, "stoppingDistance", 0); }
+void NavMeshAgent::setGoalLead(float seconds) {
+  if (seconds != goalLead_) assign(goalLead_, seconds, "goalLead", 0);
+}
 void NavMeshAgent::setAvoidancePriority(int priority) {
   avoidancePriority_ = priority;
   paramsChanged();
 }
 void NavMeshAgent::setAutoBraking(bool on) {
   autoBraking_ = on;
+  paramsChanged();
+}
+void NavMeshAgent::setObstacleAvoidance(bool on) {
+  if (obstacleAvoidance_ == on) return;
+  obstacleAvoidance_ = on;
   paramsChanged();
 }
 void NavMeshAgent::setUpdatePosition(bool on) {
@@ -149,7 +162,7 @@ bool NavMeshAgent::resetPath() {
 bool NavMeshAgent::warp(Vec3 position) {
   NavigationModule* m = ready();
   if (!m || !m->crowd().warp(link_.id, position)) return false;
-  if (updatePosition_) transform().setPosition(m->crowd().position(link_.id));
+  if (updatePosition_) transform().setPosition(m->agentObjectPosition(link_.id));
   return true;
 }
 
@@ -190,7 +203,7 @@ Vec3 NavMeshAgent::desiredVelocity() const {
 
 Vec3 NavMeshAgent::nextPosition() const {
   NavigationModule* m = ready();
-  return m && m->crowd().isOnNavMesh(link_.id) ? m->crowd().position(link_.id) : transform().position();
+  return m && m->crowd().isOnNavMesh(link_.id) ? m->agentObjectPosition(link_.id) : transform().position();
 }
 
 }  // namespace zuvo

@@ -1,7 +1,8 @@
 #pragma once
 // A navigation agent on a game object, in one of two modes:
-//  - updatePosition on: the agent moves its object (position = agent + base
-//    offset, and with updateRotation the yaw turns toward the velocity);
+//  - updatePosition on: the agent moves its object (position = agent on the
+//    walkable surface + base offset, and with updateRotation the yaw turns
+//    toward the velocity);
 //  - updatePosition off (planner only): the module pulls the agent to its
 //    object before every crowd step, and game code steers by
 //    desiredVelocity(), for example through a Rigidbody.
@@ -15,7 +16,10 @@
 // Scene fields: speed (m/s, 3.5), acceleration (m/s^2, 8), angularSpeed
 // (deg/s, 120), radius (0.5, at most 2.5), height (2), baseOffset (0),
 // stoppingDistance (0), avoidancePriority (50; kept, the crowd has no
-// priorities), autoBraking (true), updatePosition (true), updateRotation (true).
+// priorities), autoBraking (true), obstacleAvoidance (true: steer round other
+// agents and the floor's edges; false: head straight along the path),
+// goalLead (0 s: steer for where a moving goal will be, up to this far
+// ahead), updatePosition (true), updateRotation (true).
 #include <optional>
 
 #include "platform/core/component.h"
@@ -54,6 +58,10 @@ class NavMeshAgent : public Component {
   void setAvoidancePriority(int priority);
   bool autoBraking() const { return autoBraking_; }
   void setAutoBraking(bool on);
+  bool obstacleAvoidance() const { return obstacleAvoidance_; }
+  void setObstacleAvoidance(bool on);
+  float goalLead() const { return goalLead_; }
+  void setGoalLead(float seconds);
   bool updatePosition() const { return updatePosition_; }
   void setUpdatePosition(bool on);
   bool updateRotation() const { return updateRotation_; }
@@ -80,8 +88,8 @@ class NavMeshAgent : public Component {
   Vec3 velocity() const;
   // After avoidance; zero inside the stopping distance. Planners steer by it.
   Vec3 desiredVelocity() const;
-  // Where the agent is (floor point plus base offset); the object's position
-  // while the agent is not in a crowd.
+  // Where the agent is (the walkable surface under it plus the base offset);
+  // the object's position while the agent is not in a crowd.
   Vec3 nextPosition() const;
 
   // --- For the navigation module ----------------------------------------------------------
@@ -115,6 +123,8 @@ class NavMeshAgent : public Component {
   float stoppingDistance_ = 0.0f;
   int avoidancePriority_ = 50;
   bool autoBraking_ = true;
+  bool obstacleAvoidance_ = true;
+  float goalLead_ = 0.0f;
   bool updatePosition_ = true;
   bool updateRotation_ = true;
   Link link_;

@@ -7,9 +7,11 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/math/quaternion.h"
+#include "platform/navigation/nav_floor_height.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/navigation/nav_scene_geometry.h"
+#include "platform/physics/physics_api.h"
 #include "platform/physics/rigidbody.h"
 
 namespace zuvo {
@@ -129,6 +131,7 @@ struct NavigationModule::State {
         crowd.anchor(a->agentId(), a->transform().position());
     }
     crowd.update(dt);
+    const Physics::QueryBatch floorRays;  // nothing moves while the agents are placed
     for (NavMeshAgent* a : live) {
       if (!a->updatePosition() || !a->isActiveAndEnabled() || !crowd.isOnNavMesh(a->agentId())) continue;
       Transform& t = a->transform();
@@ -137,8 +140,16 @@ struct NavigationModule::State {
         const float yaw = nav::turnYawToward(t.eulerAngles().y, v, a->angularSpeed(), dt);
         t.setRotation(Euler(0, yaw, 0));
       }
-      t.setPosition(crowd.position(a->agentId()));
+      t.setPosition(objectPosition(a->agentId()));
     }
+  }
+
+  Vec3 objectPosition(nav::AgentId id) const {
+    const Vec3 p = crowd.position(id);
+    if (!crowd.isOnNavMesh(id)) return p;
+    const float offset = crowd.params(id).baseOffset;
+    const float surface = nav::walkableSurfaceHeight(p - Vec3::up() * offset, scene.walkableLayers);
+    return {p.x, surface + offset, p.z};
   }
 };
 
@@ -204,6 +215,8 @@ void NavigationModule::rebuild() {
 
 nav::Crowd& NavigationModule::crowd() { return state_->crowd; }
 const nav::Crowd& NavigationModule::crowd() const { return state_->crowd; }
+
+Vec3 NavigationModule::agentObjectPosition(nav::AgentId id) const { return state_->objectPosition(id); }
 
 void NavigationModule::track(NavMeshAgent& agent) { state_->agents.emplace_back(&agent); }
 void NavigationModule::track(NavMeshObstacle& obstacle) { state_->obstacles.emplace_back(&obstacle); }

@@ -20,7 +20,8 @@
 // is 0): carving obstacles follow their objects and the tile cache updates;
 // planner-only agents (updatePosition off) are pulled to their objects; the
 // crowd steps on the frame time; agents that move their objects write
-// position = agent position (its base offset included) and, with
+// position = agent position on the walkable surface below it (its base
+// offset included, agentObjectPosition) and, with
 // updateRotation, turn the object's yaw toward their velocity at most
 // angularSpeed degrees per second. Only active, enabled components are read
 // or written.
@@ -72,6 +73,10 @@ class NavigationModule final : public EngineModule {
 
   nav::Crowd& crowd();
   const nav::Crowd& crowd() const;
+  // Where an agent that moves its object puts it: on the walkable surface
+  // under the agent's floor point (nav_floor_height.h) plus the base offset;
+  // the crowd's position while the agent is off the mesh.
+  Vec3 agentObjectPosition(nav::AgentId id) const;
   // Tells this module's agent ids apart from those of a module it replaced.
   uint64_t serial() const { return serial_; }
 

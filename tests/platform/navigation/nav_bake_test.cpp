@@ -107,6 +107,47 @@ TEST(NavBake, PathBendsAroundBakedObstacles) {
   }
 }
 
+// Blocking geometry blocks at any height: a kerb or planter lower than the
+// climb is never walked over, on a thin floor or on a thick ground slab,
+// whatever the climb setting.
+TEST(NavBake, LowBlockingBoxesStayBlocking) {
+  struct Floor {
+    const char* name;
+    std::function<void(Geometry&)> add;
+  };
+  const Floor floors[] = {
+      {"thin floor", [](Geometry& g) { g.addGroundQuad(-20, -20, 20, 20, 0.0f); }},
+      {"ground slab", [](Geometry& g) { g.addBox({0, -0.5f, 0}, {20, 0.5f, 20}, 0, true); }},
+  };
+  const float heights[] = {0.2f, 0.5f, 0.9f, 1.0f, 1.2f};
+  const float climbs[] = {0.9f, 0.3f};
+  for (const Floor& floor : floors) {
+    for (float climb : climbs) {
+      for (float h : heights) {
+        const std::string name = std::string(floor.name) + ", climb " + std::to_string(climb) + ", box " +
+                                 std::to_string(h) + " m";
+        Geometry g;
+        floor.add(g);
+        g.addBox({0, h / 2, 0}, {1, h / 2, 6});
+        BakeSettings s;
+        s.agentMaxClimb = climb;
+        std::unique_ptr<NavMesh> mesh = test::buildOrFail(g, s);
+        ASSERT_NE(mesh, nullptr) << name;
+        const PathResult path = mesh->findPath({-10, 0, 0}, {10, 0, 0});
+        ASSERT_TRUE(path.complete) << name;
+        EXPECT_GT(path.length(), 2.0f * std::sqrt(81.0f + 36.0f) - 0.5f) << name;
+        for (const Vec3& corner : path.corners)
+          EXPECT_GT(footprintDistanceToWall(corner), 0.3f) << name << " corner " << corner.x << ", " << corner.z;
+        // No floor on the top: the nearest floor to its middle lies beside it.
+        const std::optional<Vec3> top = mesh->nearestPoint({0, h, 0}, {0.5f, 0.3f, 0.5f});
+        if (top) {
+          EXPECT_GT(footprintDistanceToWall(*top), 0.3f) << name << ": floor on the top";
+        }
+      }
+    }
+  }
+}
+
 TEST(NavBake, SameInputGivesSameBytes) {
   const std::optional<TileSet> a = bakeTileSet(test::planeWithWall(), BakeSettings{});
   const std::optional<TileSet> b = bakeTileSet(test::planeWithWall(), BakeSettings{});

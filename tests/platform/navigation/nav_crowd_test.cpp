@@ -195,6 +195,87 @@ TEST(NavCrowd, HundredAgentsCloseOnAMovingTarget) {
   EXPECT_LT(farthest, 10.0f);
 }
 
+// Without avoidance an agent keeps its line past a bystander it would
+// otherwise steer round; it still never ends up inside it.
+TEST(NavCrowd, WithoutAvoidanceAnAgentKeepsItsLine) {
+  for (bool avoid : {true, false}) {
+    Stage s(test::plane(40));
+    AgentParams p;
+    p.speed = 6;
+    p.obstacleAvoidance = avoid;
+    const AgentId walker = s.crowd.addAgent(p, {-10, 0, 0});
+    const AgentId bystander = s.crowd.addAgent(AgentParams{}, {0, 0, 1.3f});
+    ASSERT_TRUE(s.crowd.setDestination(walker, {10, 0, 0}));
+    float widest = 0, closest = 1e9f;
+    for (int f = 0; f < 60 * 5; ++f) {
+      s.run(1);
+      widest = std::max(widest, std::fabs(s.crowd.position(walker).z));
+      closest = std::min(closest, test::flatDistance(s.crowd.position(walker), s.crowd.position(bystander)));
+    }
+    if (avoid) {
+      EXPECT_GT(widest, 0.5f) << "steered round the bystander";
+    } else {
+      EXPECT_LT(widest, 0.05f) << "kept its line";
+    }
+    EXPECT_GT(closest, 1.0f - 0.05f) << "never inside the bystander";
+  }
+}
+
+// With a goal lead, an agent sent after a goal that crosses its way heads
+// for where the two meet and gets there; one that chases the goal's last
+// position stays behind it (the goal has moved on by the time it arrives).
+// The destination reads back as the caller gave it either way.
+TEST(NavCrowd, AGoalLeadMeetsACrossingGoal) {
+  float meetTime[2] = {0, 0};
+  for (int lead = 0; lead < 2; ++lead) {
+    Stage s(test::plane(120));
+    AgentParams p;
+    p.speed = 10;
+    p.acceleration = 40;
+    p.obstacleAvoidance = false;
+    p.goalLead = lead ? 1.5f : 0.0f;
+    const AgentId chaser = s.crowd.addAgent(p, {0, 0, 0});
+    Vec3 goal{-25, 0, 15};
+    for (int f = 1; f <= 60 * 6 && meetTime[lead] == 0; ++f) {
+      goal.x += 8.0f * kFrame;
+      if (f % 12 == 1) {  // re-aimed five times a second, as the pursuers do
+        ASSERT_TRUE(s.crowd.setDestination(chaser, goal));
+        EXPECT_LT(test::flatDistance(*s.crowd.destination(chaser), goal), 0.1f);
+      }
+      s.run(1);
+      if (test::flatDistance(s.crowd.position(chaser), goal) < 1.0f) meetTime[lead] = static_cast<float>(f) * kFrame;
+    }
+  }
+  EXPECT_EQ(meetTime[0], 0.0f) << "chasing the last position met the goal";
+  EXPECT_GT(meetTime[1], 0.0f) << "the lead never met the goal";
+  EXPECT_LT(meetTime[1], 3.0f);
+}
+
+// A goal that stops is where a leading agent ends up, not the point ahead
+// of it that its last movement pointed to.
+TEST(NavCrowd, ALeadingAgentStopsAtAGoalThatStopped) {
+  Stage s(test::plane(120));
+  AgentParams p;
+  p.speed = 6;
+  p.goalLead = 2.0f;
+  const AgentId chaser = s.crowd.addAgent(p, {0, 0, -20});
+  Vec3 goal{-10, 0, 10};
+  for (int f = 0; f < 60; ++f) {  // moving along +x at 10 m/s for a second
+    goal.x += 10.0f * kFrame;
+    if (f % 12 == 0) {
+      ASSERT_TRUE(s.crowd.setDestination(chaser, goal));
+    }
+    s.run(1);
+  }
+  for (int f = 0; f < 60 * 10; ++f) {  // then standing still
+    if (f % 12 == 0) {
+      ASSERT_TRUE(s.crowd.setDestination(chaser, goal));
+    }
+    s.run(1);
+  }
+  EXPECT_LT(test::flatDistance(s.crowd.position(chaser), goal), 0.5f);
+}
+
 // A scene change: kept agents come back on the new mesh at the given place
 // with no path; the others are gone.
 TEST(NavCrowd, KeptAgentRebindsToTheNextStageMesh) {

@@ -39,6 +39,7 @@ class NavEngineTest : public PhysicsEngineTest {
     std::filesystem::remove_all(cacheFolder_);
     nav = &engine.addModule(std::make_unique<NavigationModule>(engine, cacheFolder_.string()));
   }
+  const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
   void TearDown() override {
     if (!cacheFolder_.empty()) std::filesystem::remove_all(cacheFolder_);
   }

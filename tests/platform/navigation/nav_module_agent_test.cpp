@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nav_engine_test.h"
+#include "platform/math/quaternion.h"
 
 namespace zuvo::test {
 namespace {
@@ -237,15 +238,78 @@ TEST_F(NavModuleAgents, SettingsReachTheCrowdAndBadValuesAreRefused) {
   LogCapture log;
   a->setSpeed(2.5f);
   a->setStoppingDistance(1.5f);
+  a->setObstacleAvoidance(false);
+  a->setGoalLead(0.8f);
   a->setSpeed(std::nanf(""));
   a->setRadius(-1);
-  EXPECT_EQ(log.lines.size(), 2u);
+  a->setGoalLead(-1);
+  EXPECT_EQ(log.lines.size(), 3u);
+  EXPECT_FLOAT_EQ(a->goalLead(), 0.8f);
   EXPECT_FLOAT_EQ(a->speed(), 2.5f);
   EXPECT_FLOAT_EQ(a->radius(), 0.5f);
   const nav::AgentParams p = nav->crowd().params(a->agentId());
   EXPECT_FLOAT_EQ(p.speed, 2.5f);
   EXPECT_FLOAT_EQ(p.stoppingDistance, 1.5f);
   EXPECT_FLOAT_EQ(p.radius, 0.5f);
+  EXPECT_FALSE(p.obstacleAvoidance);
+  EXPECT_FLOAT_EQ(p.goalLead, 0.8f);
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+// The top of a (possibly tilted) box collider at (x, z), from its pose.
+float boxTopAt(const GameObject& box, float halfHeight, float x, float z) {
+  const Transform& t = box.transform();
+  const Vec3 n = t.up();
+  const Vec3 p0 = t.position() + n * halfHeight;
+  return p0.y - (n.x * (x - p0.x) + n.z * (z - p0.z)) / n.y;
+}
+
+// An agent that moves its object stands on the modelled surface plus its
+// base offset, on flat ground and all the way up a ramp, not on the bake's
+// voxel tops (a cell height or more above it).
+TEST_F(NavModuleAgents, TheObjectRidesOnTheSurfacePlusItsBaseOffset) {
+  floor(80);
+  GameObject* ramp = engine.createObject("Ramp");
+  ramp->setLayer(kFloorLayer);
+  constexpr float kTilt = 12.0f, kHalfHeight = 0.5f;
+  ramp->transform().setRotation(Euler(0, 0, kTilt));
+  ramp->addComponent<BoxCollider>()->setSize({24, 2 * kHalfHeight, 10});
+  // Centred so that its top meets the floor at x = 0 and rises toward +x.
+  const float rise = std::tan(kTilt * 3.14159265f / 180.0f);
+  ramp->transform().setPosition({12, 0, 0});
+  const float offsetY = 12 * rise - boxTopAt(*ramp, kHalfHeight, 12, 0);
+  ramp->transform().setPosition({12, offsetY, 0});
+  ASSERT_NEAR(boxTopAt(*ramp, kHalfHeight, 0, 0), 0.0f, 1e-3f);
+  ASSERT_NEAR(boxTopAt(*ramp, kHalfHeight, 10, 0), 10 * rise, 1e-3f) << "the ramp must rise toward +x";
+
+  constexpr float kBaseOffset = 0.3f;
+  NavMeshAgent* walker = agent("Walker", {-20, kBaseOffset, 0});
+  walker->setBaseOffset(kBaseOffset);
+  const Vec3 goal{16, 16 * rise, 0};
+  ASSERT_TRUE(walker->setDestination(goal));
+  float worstFlat = 0, worstRamp = 0;
+  int onRamp = 0;
+  for (int i = 0; i < 900 && flat(walker->transform().position(), goal) > 0.5f; ++i) {
+    frame();
+    const Vec3 p = walker->transform().position();
+    const float surface = std::max(0.0f, boxTopAt(*ramp, kHalfHeight, p.x, p.z));
+    const float error = std::fabs(p.y - (surface + kBaseOffset));
+    if (p.x < -1.0f) worstFlat = std::max(worstFlat, error);
+    if (p.x > 1.0f) {
+      worstRamp = std::max(worstRamp, error);
+      ++onRamp;
+    }
+  }
+  EXPECT_LT(flat(walker->transform().position(), goal), 0.5f) << "the walker did not reach the top";
+  EXPECT_GT(onRamp, 30);
+  EXPECT_LT(worstFlat, 0.02f) << "on flat ground";
+  EXPECT_LT(worstRamp, 0.02f) << "on the ramp";
+  EXPECT_NEAR(Distance(walker->transform().position(), walker->nextPosition()), 0.0f, 1e-4f);
 }
 
 }  // namespace

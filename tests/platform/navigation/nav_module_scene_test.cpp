@@ -3,7 +3,9 @@
 // cache across loads, persistent agents across loads, and a scene without floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "nav_engine_test.h"
 
@@ -14,7 +16,8 @@ class NavModuleScene : public NavEngineTest {
  protected:
   void SetUp() override {
     NavEngineTest::SetUp();
-    engine.scenes().setRegistry({"nav_wall", "nav_open", "nav_no_floor", "nav_bad_values"});
+    engine.scenes().setRegistry(
+        {"nav_wall", "nav_open", "nav_no_floor", "nav_bad_values", "nav_stage_wide", "nav_stage_narrow"});
   }
 
   NavMeshAgent* runner() {
@@ -147,6 +150,54 @@ TEST_F(NavModuleScene, UnusableValuesInASceneAreReportedAndTheRestStillRuns) {
   EXPECT_TRUE(agent->setDestination({5, 0, 5}));
   seconds(1);
   EXPECT_NEAR(agent->velocity().magnitude(), 3.5f, 0.1f) << "the default speed";
+}
+
+// Each stage's "navmesh" block drives its bake: the agent radius keeps the
+// floor that far from walls (a radius up to the crowd's 2.5 works for agents
+// too), the climb decides which steps join the floor, and both key the bake
+// cache, so each stage gets its own file.
+TEST_F(NavModuleScene, AStagesAgentRadiusAndClimbDriveItsBake) {
+  useCacheFolder();
+  struct Case {
+    const char* scene;
+    float radius, climb;
+    bool stepJoins;  // the 0.5 m platform
+  };
+  const Case cases[] = {{"nav_stage_wide", 1.2f, 0.3f, false}, {"nav_stage_narrow", 0.5f, 0.9f, true}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    load(c.scene);
+    ASSERT_NE(nav->navMesh(), nullptr) << c.scene;
+    EXPECT_FLOAT_EQ(nav->navMesh()->settings().agentRadius, c.radius) << c.scene;
+    EXPECT_FLOAT_EQ(nav->navMesh()->settings().agentMaxClimb, c.climb) << c.scene;
+    EXPECT_TRUE(nav->navMesh()->baked()) << c.scene << ": the other stage's cache file was taken";
+
+    // Round the wall, keeping the radius off it (voxel rounding aside).
+    const nav::PathResult path = Navigation::calculatePath({-10, 0, 0}, {10, 0, 0});
+    ASSERT_TRUE(path.complete) << c.scene;
+    float closest = 1e9f;
+    for (const Vec3& p : path.corners) {
+      const float dx = std::max(std::fabs(p.x) - 1.0f, 0.0f), dz = std::max(std::fabs(p.z) - 6.0f, 0.0f);
+      closest = std::min(closest, std::sqrt(dx * dx + dz * dz));
+    }
+    EXPECT_GT(closest, c.radius - 0.2f) << c.scene;
+    EXPECT_LT(closest, c.radius + 0.8f) << c.scene;
+
+    const nav::PathResult up = Navigation::calculatePath({0, 0, 6.5f}, {0, 0.5f, 15});
+    EXPECT_EQ(up.complete, c.stepJoins) << c.scene;
+
+    // The agent keeps its radius in the crowd and walks round the wall.
+    NavMeshAgent* agent = runner();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_FLOAT_EQ(nav->crowd().params(agent->agentId()).radius, c.radius) << c.scene;
+    EXPECT_FALSE(log.contains("clamped")) << c.scene;
+    ASSERT_TRUE(agent->setDestination({10, 0, 0}));
+    seconds(8);
+    EXPECT_LT(flat(agent->transform().position(), {10, 0, 0}), 0.5f) << c.scene;
+  }
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(cacheFolder())) files += entry.path().extension() == ".nav";
+  EXPECT_EQ(files, 2) << "one bake file per stage's settings";
 }
 
 }  // namespace
