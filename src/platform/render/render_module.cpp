@@ -33,6 +33,10 @@ struct RenderModule::State {
   // Gathers and draws the current state, particles advanced by `particleStep` seconds.
   render::FrameResult draw(float particleStep) {
     gatherFrame({engine, registry, meshes, textures, environment, particleStep}, frame);
+    if (debugLineSource) {
+      debugLineSource(frame.description.debugLines);
+      frame.description.debugLinesOnTop = true;
+    }
     render::FrameResult result = renderer->render(frame.description);
     meshes.sweep();
     return result;
@@ -87,6 +91,7 @@ struct RenderModule::State {
   RenderRegistry registry;
   SceneEnvironment environment;
   GatheredFrame frame;
+  DebugLineSource debugLineSource;
   render::FrameStats stats;
   uint64_t framesRendered = 0;
 };
@@ -215,6 +220,8 @@ render::Texture RenderModule::readFrame() const {
 void RenderModule::finishGpu() const {
   if (state_->gl) state_->gl->finish();
 }
+
+void RenderModule::setDebugLineSource(DebugLineSource source) { state_->debugLineSource = std::move(source); }
 
 TextureLibrary& RenderModule::textures() { return state_->textures; }
 render::RenderResources& RenderModule::resources() { return state_->resources; }
