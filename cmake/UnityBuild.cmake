@@ -2,8 +2,10 @@
 # at most ZUVO_UNITY_BATCH_SIZE files, and a batch never mixes two folders.
 # So file-local names (an anonymous namespace, `static`, a using-directive)
 # are shared with the other files of the same folder only: two .cpp files in
-# one folder must not give different things the same file-local name. A file
-# that cannot follow that is listed in zuvo_unity_skip() and compiled alone.
+# one folder must not both define a file-local name, even with the same
+# value. A file that cannot follow that is listed in zuvo_unity_skip() and
+# compiled alone. An edit recompiles the file's whole batch;
+# -DZUVO_UNITY_BUILD=OFF compiles file by file (the rule still holds for CI).
 option(ZUVO_UNITY_BUILD "Compile each folder's sources in batches (faster clean builds)" ON)
 set(ZUVO_UNITY_BATCH_SIZE 8 CACHE STRING "Most .cpp files per unity batch")
 
