@@ -45,9 +45,9 @@
 namespace zuvo::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double secondsSince(WallClock::time_point start) { return std::chrono::duration<double>(WallClock::now() - start).count(); }
 
 // Processor time of this process, for figures that a busy machine would blur.
 double cpuSeconds() {
@@ -69,7 +69,7 @@ struct RunTimes {
 
 RunTimes timedRun(const RunOptions& options) {
   std::ostringstream out;
-  const auto start = Clock::now();
+  const auto start = WallClock::now();
   const double cpuStart = cpuSeconds();
   runGame(options, out);
   return {secondsSince(start), cpuSeconds() - cpuStart};
@@ -114,7 +114,7 @@ void BM_MallSteadyFrame(benchmark::State& state) {
   }
   mall.runUntil(5);
   const uint64_t allocationsBefore = allocationCount();
-  const auto start = Clock::now();
+  const auto start = WallClock::now();
   const double cpuStart = cpuSeconds();
   for (auto _ : state) mall.frame();
   const double seconds = secondsSince(start), cpu = cpuSeconds() - cpuStart;

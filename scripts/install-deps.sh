@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ccache python3
+  build-essential cmake ninja-build pkg-config ccache python3
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev
   libbullet-dev librecast-dev

@@ -17,20 +17,10 @@
 #include "cameras/third_person_cam_hide_gui.h"
 #include "cameras/third_person_mode.h"
 #include "input/gamepad_manager.h"
-#include "platform/audio/audio_api.h"
+#include "platform/audio/audio_components.h"
 #include "platform/core/type_info.h"
-#include "platform/navigation/nav_mesh_agent.h"
-#include "platform/navigation/nav_mesh_obstacle.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/character_joint.h"
-#include "platform/physics/constant_force.h"
-#include "platform/physics/fixed_joint.h"
-#include "platform/physics/hinge_joint.h"
-#include "platform/physics/mesh_collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/physics/sphere_collider.h"
-#include "platform/physics/wheel_collider.h"
+#include "platform/navigation/navigation_components.h"
+#include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "progress/data_manager.h"
 #include "progress/score_manager.h"
@@ -48,22 +38,12 @@ namespace zuvo {
 
 void registerGameComponents() {
   ComponentRegistry& registry = ComponentRegistry::instance();
-  // Engine components.
-  registry.add<AudioSource>();
-  registry.add<AudioListener>();
+  // Engine components: each subsystem registers its own.
+  registerAudioComponents();
   registerRenderComponents();
-  registry.add<Rigidbody>();
-  registry.add<BoxCollider>();
-  registry.add<SphereCollider>();
-  registry.add<CapsuleCollider>();
-  registry.add<MeshCollider>();
-  registry.add<WheelCollider>();
-  registry.add<ConstantForce>();
-  registry.add<FixedJoint>();
-  registry.add<HingeJoint>();
-  registry.add<CharacterJoint>();
-  registry.add<NavMeshAgent>();
-  registry.add<NavMeshObstacle>();
+  registerPhysicsComponents();
+  registerNavigationComponents();
+  // Interface text.
   registry.add<TextMeshLabel>();
   // Round flow.
   registry.add<GeneralManager>();

@@ -103,9 +103,11 @@ struct FrameDescription {
   Sky sky;
   std::vector<ParticleBatch> particles;
   std::vector<LineStrip> lines;
-  // Thin lines, depth tested, drawn by cameras whose mask holds debugLayer.
+  // Thin lines, drawn by cameras whose mask holds debugLayer: depth tested,
+  // or over everything the camera drew with debugLinesOnTop.
   std::vector<DebugLine> debugLines;
   int debugLayer = 0;
+  bool debugLinesOnTop = false;
   // Camera whose view the shadow map covers; -1 = the first enabled perspective camera by depth.
   int shadowCamera = -1;
 };

@@ -264,7 +264,9 @@ struct GlRenderer::Impl {
       }
       Material m = Material::unlit();
       m.fog = false;
+      if (f.debugLinesOnTop) glDisable(GL_DEPTH_TEST);
       drawStream(m, GL_LINES, identity);
+      if (f.debugLinesOnTop) glEnable(GL_DEPTH_TEST);
     }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

@@ -34,6 +34,10 @@ struct RenderModule::State {
   // Into `result`, which keeps its storage from frame to frame.
   void draw(float particleStep) {
     gatherFrame({engine, registry, meshes, textures, environment, particleStep}, frame);
+    if (debugLineSource) {
+      debugLineSource(frame.description.debugLines);
+      frame.description.debugLinesOnTop = true;
+    }
     renderer->renderInto(frame.description, result);
     meshes.sweep();
   }
@@ -89,6 +93,7 @@ struct RenderModule::State {
   GatheredFrame frame;
   render::FrameResult result;
   std::vector<Animation*> animationList;
+  DebugLineSource debugLineSource;
   render::FrameStats stats;
   uint64_t framesRendered = 0;
 };
@@ -217,6 +222,8 @@ render::Texture RenderModule::readFrame() const {
 void RenderModule::finishGpu() const {
   if (state_->gl) state_->gl->finish();
 }
+
+void RenderModule::setDebugLineSource(DebugLineSource source) { state_->debugLineSource = std::move(source); }
 
 TextureLibrary& RenderModule::textures() { return state_->textures; }
 render::RenderResources& RenderModule::resources() { return state_->resources; }

@@ -17,6 +17,7 @@
 // Lifetime: owned by the engine, destroyed after every object. Components
 // reach it through RenderModule::find(); they work without one (nothing is
 // drawn). The window's event pump is the runner's: see window().
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,13 @@ class RenderModule final : public EngineModule {
   render::Texture readFrame() const;
   // Waits until the GPU has finished the frames issued so far (benchmarks); no-op in Null mode.
   void finishGpu() const;
+
+  // --- Debug view -------------------------------------------------------------------
+  // Called while every frame is gathered to fill its (empty) debug-line list;
+  // those lines are drawn over the scene (no depth test) by the cameras that
+  // see layer 0. An empty function (the default) adds none.
+  using DebugLineSource = std::function<void(std::vector<render::DebugLine>& out)>;
+  void setDebugLineSource(DebugLineSource source);
 
   // --- Resources ----------------------------------------------------------------------
   TextureLibrary& textures();

@@ -6,17 +6,22 @@
 #include "platform/input/input_module.h"
 #include "platform/render/render_module.h"
 #include "platform/render/window.h"
+#include "platform/runtime/debug_draw_toggle.h"
 
 namespace zuvo {
 
 void connectWindowEvents(Engine& engine, InputModule& input, RenderModule& render) {
   if (!render.window()) return;
   input.openControllers();
-  input.setEventPump([&engine, &input, &render] {
+  const std::shared_ptr<DebugDrawToggle> debugDraw = installDebugDraw(render);
+  input.setEventPump([&engine, &input, &render, debugDraw] {
     render::Window* window = render.window();
     if (!window) return;
-    const auto events = window->pollEvents(
-        [&input](const void* sdlEvent) { input.handleEvent(*static_cast<const SDL_Event*>(sdlEvent)); });
+    const auto events = window->pollEvents([&input, &debugDraw](const void* sdlEvent) {
+      const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
+      debugDraw->handleEvent(event);
+      input.handleEvent(event);
+    });
     for (const render::WindowEvent& e : events) {
       switch (e.kind) {
         case render::WindowEventKind::FocusGained: engine.setFocus(true); break;

@@ -3,6 +3,8 @@
 // input module, focus changes to the engine (a running round pauses and the
 // settings are saved on focus loss), a close request quits at the end of the
 // frame, and the window and render sizes keep the pointer in render pixels.
+// F3 switches the physics and navigation debug lines on and off
+// (debug_draw_toggle.h).
 namespace zuvo {
 
 class Engine;

@@ -11,6 +11,7 @@
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_components.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/wheel_collider.h"
 
@@ -21,17 +22,7 @@ class PhysicsModuleScene : public PhysicsEngineTest {
  protected:
   void SetUp() override {
     PhysicsEngineTest::SetUp();
-    ComponentRegistry& r = ComponentRegistry::instance();
-    r.add<Rigidbody>();
-    r.add<BoxCollider>();
-    r.add<SphereCollider>();
-    r.add<CapsuleCollider>();
-    r.add<MeshCollider>();
-    r.add<WheelCollider>();
-    r.add<ConstantForce>();
-    r.add<FixedJoint>();
-    r.add<HingeJoint>();
-    r.add<CharacterJoint>();
+    registerPhysicsComponents();  // scene files name every physics type
     engine.scenes().setRegistry({"physics_ground_box", "physics_parts", "physics_bad_values"});
   }
 

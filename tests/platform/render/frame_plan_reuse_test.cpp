@@ -69,7 +69,7 @@ TEST(FramePlanReuse, EveryFrameGetsTheFreshPlan) {
   const Shape shapes[] = {{40, 1, true}, {200, 3, true}, {5, 2, false}, {0, 1, true}, {120, 2, true}, {120, 3, false}};
   FramePlan kept;
   for (const Shape& s : shapes) {
-    SCOPED_TRACE(testing::Message() << s.items << " items, " << s.cameras << " cameras");
+    SCOPED_TRACE(::testing::Message() << s.items << " items, " << s.cameras << " cameras");
     const FrameDescription f = frameOf(s, box, ball);
     planFrame(f, resources, {1280, 720}, settings, kept);
     const FramePlan fresh = planFrame(f, resources, {1280, 720}, settings);

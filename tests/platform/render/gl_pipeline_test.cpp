@@ -243,5 +243,23 @@ TEST_F(GlPipelineTest, ParticlesLinesAndDebugLinesAppearWhereTheyAre) {
   EXPECT_GT(best, 0.9f);
 }
 
+TEST_F(GlPipelineTest, DebugLinesBehindAWallShowOnlyWhenDrawnOnTop) {
+  FrameDescription f;
+  f.cameras.push_back(blackBackgroundCamera());
+  const MeshHandle wall = resources().createMesh(primitives::box({4, 4, 0.2f}));
+  f.items.push_back(unlitItem(wall, Matrix4::trs({0, 0, 5}, {}), {1, 0, 0}));
+  f.debugLines.push_back({{-1, 0, 8}, {1, 0, 8}, {0, 1, 0}});
+  const CameraView view = computeCameraView(f.cameras[0], kWidth, kHeight);
+  const Vec3 s = worldToScreenPoint(view, {0, 0, 8});
+  auto greenest = [&](const Texture& frame) {
+    float best = 0;
+    for (int dy = -1; dy <= 1; ++dy) best = std::max(best, frame.getPixel(static_cast<int>(s.x), static_cast<int>(s.y) + dy).g);
+    return best;
+  };
+  EXPECT_LT(greenest(draw(f)), 0.1f) << "depth tested: the wall hides the line";
+  f.debugLinesOnTop = true;
+  EXPECT_GT(greenest(draw(f)), 0.9f) << "on top: drawn over the wall";
+}
+
 }  // namespace
 }  // namespace zuvo::render
