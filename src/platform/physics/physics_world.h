@@ -180,6 +180,11 @@ class PhysicsWorld {
   std::vector<RayHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {}) const;
   // Colliders touching or inside the sphere, in creation order.
   std::vector<OverlapHit> overlapSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
+  // Whether any collider the filter admits touches the box, leaving out every
+  // collider of body `skip` and those `veto` rejects. Stops at the first; no
+  // hit list, no allocation.
+  bool anyOverlapBox(Vec3 centre, Vec3 halfExtents, Quat rotation, QueryFilter filter = {}, BodyId skip = {},
+                     OverlapVeto veto = {}) const;
 
   // ---- Wheels ------------------------------------------------------------
   WheelId createWheel(BodyId body, const WheelSettings& settings);
