@@ -9,12 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-zuvo=build/zuvo stage=mall seeds=10 jobs=6
+zuvo=build/zuvo stage=mall seeds=10 jobs=6 cap=300
 while [ $# -gt 0 ]; do
   case "$1" in
     --zuvo) zuvo=$2; shift 2 ;;
     --stage) stage=$2; shift 2 ;;
     --seeds) seeds=$2; shift 2 ;;
+    --cap) cap=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
@@ -32,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 run_one() {  # vehicle index, seed
   local key=${vehicles[$1]} dir="$work/$1-$2"
   mkdir -p "$dir"
-  "$zuvo" --headless --stage "$stage" --vehicle "$key" --autopilot --seed "$2" --json --data-dir "$dir" \
+  "$zuvo" --headless --stage "$stage" --vehicle "$key" --autopilot --seed "$2" --max-round-seconds "$cap" --json --data-dir "$dir" \
     "${extra[@]}" 2>/dev/null | head -n 1 > "$dir/round.json" || true
 }
 

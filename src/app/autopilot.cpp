@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/autopilot_vehicle.h"
 #include "app/runner_input.h"
@@ -59,7 +57,7 @@ bool notAnObstacle(const Collider& c, const void* context) {
 
 // The score of a plan: how long it stays clear comes first.
 struct Outcome {
-  float clearFor = 0;  // seconds
+  float clearFor = 0;  // seconds before it touches an obstacle or comes close to a pursuer
   float open = 0;      // 0..1: how far ahead is clear at its end
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
 };
@@ -73,19 +71,13 @@ class PathProbe {
     half_ = h.halfExtents + Vec3{kMargin, kBelow * 0.5f, kMargin};
     centre_ = h.centre - Vec3{0, kBelow * 0.5f, 0};
     spacing_ = std::max(0.5f, std::min(h.halfExtents.z, 2 * h.halfExtents.x));
-    const float reach = std::max(h.halfExtents.x, h.halfExtents.z) + kThreatBody;
-    threatReach2_ = reach * reach;
+    threatReach_ = std::max(h.halfExtents.x, h.halfExtents.z) + kThreatBody;
   }
 
   float spacing() const { return spacing_; }
 
   bool blocked(const AutopilotState& s, float t) const {
-    for (size_t i = 0; i < threats_.size(); ++i) {
-      const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
-      const float dx = q.x - s.position.x, dz = q.z - s.position.z;
-      if (dx * dx + dz * dz < threatReach2_) return true;
-    }
-    return touches(s.position, s.yaw, half_, centre_);
+    return nearestPursuer(s, t) < threatReach_ || touches(s.position, s.yaw, half_, centre_);
   }
 
   // 0..1: the longest straight run ahead of `s` that is clear, of the longest tried.
@@ -104,13 +96,7 @@ class PathProbe {
 
   // 0..1: how far the nearest pursuer would be from `s` at time `t`.
   float away(const AutopilotState& s, float t) const {
-    float nearest2 = kSafeDistance * kSafeDistance;
-    for (size_t i = 0; i < threats_.size(); ++i) {
-      const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
-      const float dx = q.x - s.position.x, dz = q.z - s.position.z;
-      nearest2 = std::min(nearest2, dx * dx + dz * dz);
-    }
-    return std::sqrt(nearest2) / kSafeDistance;
+    return std::clamp(nearestPursuer(s, t), 0.0f, kSafeDistance) / kSafeDistance;
   }
 
  private:
@@ -121,13 +107,25 @@ class PathProbe {
                              Physics::TriggerRule::Ignore, v_.body, veto);
   }
 
+  // The distance from `s` to the nearest pursuer at time `t`, each followed
+  // on its present course for a short while (they turn toward the vehicle).
+  float nearestPursuer(const AutopilotState& s, float t) const {
+    float nearest2 = 1e18f;
+    for (size_t i = 0; i < threats_.size(); ++i) {
+      const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
+      const float dx = q.x - s.position.x, dz = q.z - s.position.z;
+      nearest2 = std::min(nearest2, dx * dx + dz * dz);
+    }
+    return std::sqrt(nearest2);
+  }
+
   const AutopilotVehicle& v_;
   const Transform& root_;
   const std::vector<Vec3>& threats_;
   const std::vector<Vec3>& velocities_;
   Vec3 half_, centre_;
   float spacing_ = 1;
-  float threatReach2_ = 0;
+  float threatReach_ = 0;
 };
 
 // Seconds of look-ahead: long enough to turn the vehicle half round at full
@@ -206,19 +204,14 @@ Autopilot::Steer Autopilot::decide(Transform& vehicle) {
   const float horizon = lookAhead(v.handling);
   const Plan* best = &kPlans[0];
   float bestScore = -1e30f;
-  static const bool trace = std::getenv("AP_TRACE") != nullptr;
-  if (trace) std::fprintf(stderr, "pos %.1f %.1f yaw %.0f spd %.1f grip %.2f steer %.2f threats %zu:", v.state.position.x, v.state.position.z, v.state.yaw * 57.3f, v.state.speed, v.state.grip, v.state.steer, threatPositions_.size());
   for (const Plan& plan : kPlans) {
-    const Outcome o = follow(plan, v, probe, horizon);
-    if (trace) std::fprintf(stderr, " %.2f/%.1f", o.clearFor, o.open);
-    const float score = planScore(plan, o, horizon, lastChoice_);
+    const float score = planScore(plan, follow(plan, v, probe, horizon), horizon, lastChoice_);
     if (score > bestScore) {
       bestScore = score;
       best = &plan;
     }
   }
   lastChoice_ = steerOf(best->first);
-  if (trace) std::fprintf(stderr, " -> %d\n", best->first);
   return lastChoice_;
 }
 

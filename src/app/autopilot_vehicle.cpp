@@ -6,6 +6,8 @@
 #include "input/gamepad_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/input/input_api.h"
+#include "platform/input/key_axis.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "vehicles/car_ctrl_cs.h"
@@ -19,6 +21,16 @@ namespace {
 constexpr float kYawPerTurn = 30 * 3.14159265f / 180;  // radians per second per unit of turnAngle
 
 float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+float moveTowards(float from, float to, float step) { return from + std::clamp(to - from, -step, step); }
+
+// The arrow keys' axis (key_axis.h): toward a held key, snapping through 0
+// on a reversal, and back to 0 when released.
+float nextAxis(float axis, int key, float dt) {
+  if (key == 0) return moveTowards(axis, 0, KeyAxis::kGravity * dt);
+  if (axis * static_cast<float>(key) < 0) axis = 0;
+  return moveTowards(axis, static_cast<float>(key), KeyAxis::kSensitivity * dt);
+}
 
 // The collider box of `holder` (the root or one of its children), in the root's frame.
 void readFootprint(GameObject& holder, Transform& root, AutopilotHandling& h) {
@@ -77,17 +89,21 @@ AutopilotVehicle readAutopilotVehicle(Transform& root) {
   if (const GamepadManager* pad = GamepadManager::Instance.get()) {
     h.steerSpeed = pad->steerSpeed;
     h.directSteer = pad->version2;
+    h.deadZone = pad->treshold;
     s.steer = pad->steer;
   }
+  s.axis = input::getAxis("Horizontal");
   v.body = object.getComponent<Rigidbody>();
   return v;
 }
 
 void advance(AutopilotState& s, const AutopilotHandling& h, int key, float dt) {
-  const float target = static_cast<float>(key);
+  s.axis = nextAxis(s.axis, key, dt);
+  // Left wins, as in the steering input.
+  const float target = key < 0 || s.axis < -h.deadZone ? -1.0f : key > 0 || s.axis > h.deadZone ? 1.0f : 0.0f;
   s.steer = h.directSteer ? target : lerp(s.steer, target, h.steerSpeed * dt);
   const grip::GripRates rates{h.straightGrip, h.sideGrip, h.acceleration, h.deceleration, h.angleLimit};
-  s.grip = grip::nextFriction(s.grip, rates, key != 0, false, s.travel, headingOf(s.yaw), dt);
+  s.grip = grip::nextFriction(s.grip, rates, target != 0, false, s.travel, headingOf(s.yaw), dt);
   s.yaw += s.steer * h.turnSpeed * kYawPerTurn * dt;
   s.travel = grip::nextTravel(s.travel, headingOf(s.yaw), s.grip, dt);
   s.speed = grip::regainSpeed(s.speed, h.topSpeed, h.acceleration, dt);

@@ -20,6 +20,7 @@ struct AutopilotHandling {
   float turnSpeed = 4.65f;      // yaw per unit of steering
   float steerSpeed = 4.65f;     // easing rate of the steering value
   bool directSteer = false;     // the steering value jumps to the key's direction
+  float deadZone = 0.1f;        // of the "Horizontal" axis, which keeps steering a moment after a key is let go
   Vec3 halfExtents{0.95f, 0.75f, 2.15f};  // of the collider box, in the vehicle's frame
   Vec3 centre{0, 0.75f, 0};               // the box's centre in the vehicle's frame
 };
@@ -31,6 +32,7 @@ struct AutopilotState {
   float speed = 0;
   float grip = 2;
   float steer = 0;
+  float axis = 0;  // the arrow keys' eased "Horizontal" axis
 };
 
 struct AutopilotVehicle {
@@ -44,7 +46,8 @@ struct AutopilotVehicle {
 // its box collider, else from its collider's bounds.
 AutopilotVehicle readAutopilotVehicle(Transform& root);
 
-// `key` is -1 (left), 0 or +1 (right), held for `dt` seconds.
+// `key` is -1 (left), 0 or +1 (right), held for `dt` seconds. The steering
+// follows the key and the keys' eased axis as the steering input does.
 void advance(AutopilotState& s, const AutopilotHandling& h, int key, float dt);
 
 Vec3 headingOf(float yaw);
