@@ -19,7 +19,7 @@ const char* usageText() {
          "  --vehicle KEY     with --stage: drive this vehicle (\"CAR\", \"MUSCLE\", \"ICE CLEANER\" or\n"
          "                    ICE_CLEANER...), chosen as the vehicle screen would\n"
          "  --seconds S       stop after S seconds of game time\n"
-         "  --input FILE      play scripted input (timed key, touch and axis events)\n"
+         "  --input FILE      play scripted input (key, touch and axis events timed in real seconds)\n"
          "  --screenshot FILE write a PNG of the frame drawn at --at seconds (offscreen) and exit\n"
          "  --at SECONDS      game time of the screenshot (default 1)\n"
          "  --autopilot       a built-in driver steers (avoiding walls, props and the nearest\n"

@@ -1,0 +1,52 @@
+# What a stage round's JSON says about how it ended and what drove: the
+# round cap ("capped"), the vehicle actually driven when the chosen one has
+# no template, and the flag's bad values.
+file(REMOVE_RECURSE ${WORK})
+
+function(round out_var)
+  execute_process(COMMAND ${ZUVO} --headless --stage mall --json --data-dir ${WORK} ${ARGN}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zuvo ${ARGN} exited with ${rc}: ${out}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect json key expected)
+  string(JSON value GET "${json}" ${key})
+  if(NOT value STREQUAL "${expected}")
+    message(FATAL_ERROR "expected ${key} = ${expected}, got ${value} in ${json}")
+  endif()
+endfunction()
+
+# The cap ends a round the driver keeps alive, as a wreck would, and says so.
+round(capped --autopilot --max-round-seconds 3)
+expect("${capped}" capped ON)
+string(JSON t GET "${capped}" time)
+if(t LESS 3 OR t GREATER 3.1)
+  message(FATAL_ERROR "the cap of 3 s ended the round at ${t} s: ${capped}")
+endif()
+
+# A round that ends in a wreck before the cap is not capped.
+round(wrecked --max-round-seconds 60)
+expect("${wrecked}" capped OFF)
+
+# "DUMMY" has no vehicle template; the round is driven with the CAR.
+round(fallback --vehicle DUMMY --seconds 1)
+expect("${fallback}" vehicle CAR)
+round(own --vehicle MUSCLE --seconds 1)
+expect("${own}" vehicle MUSCLE)
+
+# Headless rounds carry no drawing figures.
+string(JSON drawn ERROR_VARIABLE none GET "${own}" draw_calls)
+if(NOT none)
+  message(FATAL_ERROR "a headless round reported draw_calls: ${own}")
+endif()
+
+foreach(bad "--stage;mall;--max-round-seconds;0" "--stage;mall;--max-round-seconds;-2" "--stage;mall;--max-round-seconds;x"
+            "--stage;mall;--max-round-seconds" "--max-round-seconds;10")
+  execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")
+  endif()
+endforeach()
