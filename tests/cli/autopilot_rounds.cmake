@@ -2,15 +2,12 @@
 # through the game-over screen, a tap and the stage reload; police are wrecked
 # in most rounds; a second run with the same seed prints the same results.
 # Rounds the driver survives end at the cap of a minute, marked "capped".
+include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var folder)
-  execute_process(COMMAND ${ZUVO} --headless --stage mall --vehicle CAR --autopilot --rounds 5 --seed 3 --json
-                          --max-round-seconds 60 --data-dir ${WORK}/${folder}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
-  endif()
+  zuvo_run(out --headless --stage mall --vehicle CAR --autopilot --rounds 5 --seed 3 --json --max-round-seconds 60
+               --data-dir ${WORK}/${folder})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 

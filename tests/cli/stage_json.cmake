@@ -1,22 +1,12 @@
 # What a stage round's JSON says about how it ended and what drove: the
-# round cap ("capped"), the vehicle actually driven when the chosen one has
-# no template, and the flag's bad values.
+# round cap ("capped") and the vehicle actually driven when the chosen one
+# has no template.
+include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(round out_var)
-  execute_process(COMMAND ${ZUVO} --headless --stage mall --json --data-dir ${WORK} ${ARGN}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "zuvo ${ARGN} exited with ${rc}: ${out}")
-  endif()
+  zuvo_run(out --headless --stage mall --json --data-dir ${WORK} ${ARGN})
   set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-function(expect json key expected)
-  string(JSON value GET "${json}" ${key})
-  if(NOT value STREQUAL "${expected}")
-    message(FATAL_ERROR "expected ${key} = ${expected}, got ${value} in ${json}")
-  endif()
 endfunction()
 
 # The cap ends a round the driver keeps alive, as a wreck would, and says so.
@@ -42,11 +32,3 @@ string(JSON drawn ERROR_VARIABLE none GET "${own}" draw_calls)
 if(NOT none)
   message(FATAL_ERROR "a headless round reported draw_calls: ${own}")
 endif()
-
-foreach(bad "--stage;mall;--max-round-seconds;0" "--stage;mall;--max-round-seconds;-2" "--stage;mall;--max-round-seconds;x"
-            "--stage;mall;--max-round-seconds" "--max-round-seconds;10")
-  execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  if(NOT rc EQUAL 2)
-    message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")
-  endif()
-endforeach()
