@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autopilot_probe.h"
 #include "app/autopilot_vehicle.h"
 #include "app/runner_input.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/math/quaternion.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
 #include "platform/physics/rigidbody.h"
 #include "round/general_manager.h"
@@ -34,26 +33,7 @@ constexpr Plan kPlans[] = {
 };
 
 constexpr float kSimStep = 1 / 30.0f;  // prediction step, seconds
-constexpr float kMargin = 0.35f;       // kept clear around the footprint
-constexpr float kBelow = 0.3f;         // the probe reaches below the body: kerbs are a hand high
 constexpr float kThreatRange = 60;     // pursuers farther away are ignored
-constexpr float kThreatBody = 3;       // a pursuer's reach beyond the footprint
-constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed ahead
-constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a plan, at its speed
-constexpr float kShortestOpen = 5;     // units: the shortest straight probe
-constexpr float kSafeDistance = 25;    // pursuers this far away from a plan's end no longer matter
-
-// Ground (8), interface (9, 10), harmless wrecks (11) and broken parts (15)
-// never end a drive; everything else is an obstacle.
-constexpr uint32_t kObstacleMask =
-    Physics::kAllLayers & ~((1u << 8) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 15));
-
-// Its own body, wreckage ("Score") and pursuers (followed on their courses instead).
-bool notAnObstacle(const Collider& c, const void* context) {
-  const Transform& root = c.transform().root();
-  if (&root == static_cast<const Transform*>(context)) return true;
-  return c.gameObject().tag() == "Score" || root.gameObject().tag() == "Enemy";
-}
 
 // The score of a plan: how long it stays clear comes first.
 struct Outcome {
@@ -62,78 +42,12 @@ struct Outcome {
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
 };
 
-class PathProbe {
- public:
-  PathProbe(const AutopilotVehicle& v, const Transform& root, const std::vector<Vec3>& threatsAt0,
-            const std::vector<Vec3>& threatVelocities)
-      : v_(v), root_(root), threats_(threatsAt0), velocities_(threatVelocities) {
-    const AutopilotHandling& h = v.handling;
-    half_ = h.halfExtents + Vec3{kMargin, kBelow * 0.5f, kMargin};
-    centre_ = h.centre - Vec3{0, kBelow * 0.5f, 0};
-    spacing_ = std::max(0.5f, std::min(h.halfExtents.z, 2 * h.halfExtents.x));
-    threatReach_ = std::max(h.halfExtents.x, h.halfExtents.z) + kThreatBody;
-  }
-
-  float spacing() const { return spacing_; }
-
-  bool blocked(const AutopilotState& s, float t) const {
-    return nearestPursuer(s, t) < threatReach_ || touches(s.position, s.yaw, half_, centre_);
-  }
-
-  // 0..1: the longest straight run ahead of `s` that is clear, of the longest tried.
-  float openness(const AutopilotState& s) const {
-    const float speed = std::max(kShortestOpen, s.travel.magnitude() * s.speed);
-    int clear = 0;
-    for (float seconds : kOpenSeconds) {
-      const float length = std::max(kShortestOpen, speed * seconds);
-      const Vec3 half{half_.x, half_.y, length * 0.5f};
-      const Vec3 centre = centre_ + Vec3{0, 0, v_.handling.halfExtents.z + length * 0.5f};
-      if (touches(s.position, s.yaw, half, centre)) break;
-      ++clear;
-    }
-    return static_cast<float>(clear) / static_cast<float>(std::size(kOpenSeconds));
-  }
-
-  // 0..1: how far the nearest pursuer would be from `s` at time `t`.
-  float away(const AutopilotState& s, float t) const {
-    return std::clamp(nearestPursuer(s, t), 0.0f, kSafeDistance) / kSafeDistance;
-  }
-
- private:
-  bool touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const {
-    const Quat rotation = AngleAxis(yaw * (180 / 3.14159265f), Vec3::up());
-    const Physics::ColliderVeto veto{&notAnObstacle, &root_};
-    return Physics::checkBox(position + rotation * localCentre, half, rotation, kObstacleMask,
-                             Physics::TriggerRule::Ignore, v_.body, veto);
-  }
-
-  // The distance from `s` to the nearest pursuer at time `t`, each followed
-  // on its present course for a short while (they turn toward the vehicle).
-  float nearestPursuer(const AutopilotState& s, float t) const {
-    float nearest2 = 1e18f;
-    for (size_t i = 0; i < threats_.size(); ++i) {
-      const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
-      const float dx = q.x - s.position.x, dz = q.z - s.position.z;
-      nearest2 = std::min(nearest2, dx * dx + dz * dz);
-    }
-    return std::sqrt(nearest2);
-  }
-
-  const AutopilotVehicle& v_;
-  const Transform& root_;
-  const std::vector<Vec3>& threats_;
-  const std::vector<Vec3>& velocities_;
-  Vec3 half_, centre_;
-  float spacing_ = 1;
-  float threatReach_ = 0;
-};
-
-// Seconds of look-ahead: long enough to turn the vehicle half round at full
-// lock after the steering has eased in.
+// Seconds of look-ahead: long enough to turn the vehicle right round at full
+// lock after the steering has eased in (from 1.5 s for the nimblest to 5 s).
 float lookAhead(const AutopilotHandling& h) {
   const float yawRate = std::max(0.1f, h.turnSpeed) * 30 * (3.14159265f / 180);
   const float easeIn = h.directSteer ? 0 : 1 / std::max(0.5f, h.steerSpeed);
-  return std::clamp(1.5f * 3.14159265f / yawRate + easeIn, 1.5f, 4.5f);
+  return std::clamp(2.0f * 3.14159265f / yawRate + easeIn, 1.5f, 5.0f);
 }
 
 Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon) {
