@@ -2,10 +2,12 @@
 # Mean survival of the built-in driver per vehicle of the basic set: one
 # headless round per vehicle and seed, each on a fresh data folder.
 #
-#   scripts/vehicle_survival.sh [--zuvo build/zuvo] [--stage mall] [--seeds 10] [--jobs 6] [--] [extra zuvo flags]
+#   scripts/vehicle_survival.sh [--zuvo build/zuvo] [--stage mall] [--seeds 10] [--cap 300] [--jobs 6]
+#                               [--] [extra zuvo flags]
 #
-# Prints one line per vehicle: key, mean round time in seconds, shortest and
-# longest round, and how many rounds the headless round cap ended.
+# Prints one line per vehicle: key, mean and median round time in seconds,
+# shortest and longest round, and how many rounds the round cap (--cap,
+# default 300 s) ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,15 +48,18 @@ while read -r i s; do
 done <<< "$jobs_list"
 wait
 
-printf '%-12s %8s %8s %8s %6s\n' vehicle mean min max capped
+printf '%-12s %8s %8s %8s %8s %6s\n' vehicle mean median min max capped
 for i in "${!vehicles[@]}"; do
   cat "$work/$i"-*/round.json | awk -v key="${vehicles[$i]}" '
     {
       t = $0; sub(/.*"time": /, "", t); sub(/,.*/, "", t); t += 0
-      n++; sum += t
-      if (n == 1 || t < lo) lo = t
-      if (n == 1 || t > hi) hi = t
+      times[n++] = t; sum += t
       if ($0 ~ /"capped": true/) capped++
     }
-    END { if (n) printf "%-12s %8.1f %8.1f %8.1f %6d\n", key, sum / n, lo, hi, capped; else printf "%-12s  no rounds\n", key }'
+    END {
+      if (!n) { printf "%-12s  no rounds\n", key; exit }
+      for (i = 1; i < n; i++) { v = times[i]; for (j = i - 1; j >= 0 && times[j] > v; j--) times[j + 1] = times[j]; times[j + 1] = v }
+      median = n % 2 ? times[(n - 1) / 2] : (times[n / 2 - 1] + times[n / 2]) / 2
+      printf "%-12s %8.1f %8.1f %8.1f %8.1f %6d\n", key, sum / n, median, times[0], times[n - 1], capped + 0
+    }'
 done
