@@ -32,7 +32,6 @@
 #include "round/general_manager.h"
 #include "round/round_report.h"
 #include "common/stage_catalogue.h"
-#include "vehicles/vehicle_templates.h"
 
 namespace zuvo {
 
