@@ -17,6 +17,7 @@ constexpr float kMargin = 0.35f;       // kept clear around the footprint
 constexpr float kBelow = 0.3f;         // the probe reaches below the body: kerbs are a hand high
 constexpr float kThreatBody = 3;       // a pursuer's reach beyond the footprint
 constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed ahead
+constexpr float kThreatSpread = 0.1f;  // how fast, as a share of its speed, a pursuer's whereabouts grow uncertain
 constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a plan, at its speed
 constexpr float kShortestOpen = 5;     // units: the shortest straight probe
 constexpr float kSafeDistance = 25;    // pursuers this far away from a plan's end no longer matter
@@ -73,16 +74,17 @@ bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) c
                            v_.body, veto);
 }
 
-// Each pursuer is followed on its present course for a short while only:
-// pursuers turn toward the vehicle.
+// Each pursuer is followed on its present course for a short while only
+// (pursuers turn toward the vehicle), and the farther ahead, the wider the
+// room kept from it.
 float PathProbe::nearestPursuer(const AutopilotState& s, float t) const {
-  float nearest2 = 1e18f;
+  float nearest = 1e9f;
   for (size_t i = 0; i < threats_.size(); ++i) {
     const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
     const float dx = q.x - s.position.x, dz = q.z - s.position.z;
-    nearest2 = std::min(nearest2, dx * dx + dz * dz);
+    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz) - kThreatSpread * velocities_[i].magnitude() * t);
   }
-  return std::sqrt(nearest2);
+  return nearest;
 }
 
 }  // namespace zuvo
