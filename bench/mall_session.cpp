@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/display_setup.h"
+#include "app/stage_start.h"
 #include "game_registry.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
@@ -42,23 +43,18 @@ MallSession::MallSession(uint64_t seed) {
   RenderModule* render = installRenderModule(engine, options);
   if (render) input_->setScreenSize(render->renderSize().width, render->renderSize().height);
   SceneManager& scenes = engine.scenes();
-  if (!render || !scenes.loadRegistry() || !scenes.indexOf("splash") || !scenes.indexOf("mall")) {
+  if (!render || !scenes.loadRegistry() || !startStageRound(engine, "mall", std::nullopt, [this] { return timer_.nextFrameUs(); })) {
     log::error("bench", "the mall round needs the render module and the 'splash' and 'mall' scenes");
     return;
   }
-  // What the stage screen leaves behind, then the stage itself (its loader starts the round).
-  scenes.loadScene("splash");
-  scenes.processRequests();
-  engine.settings().setString("Levelname", "mall");
-  scenes.loadScene("mall");
-  scenes.processRequests();
-  autopilot_.emplace(engine, *input_);
+  autopilot_.emplace(engine, queued_);
   ready_ = true;
 }
 
 MallSession::~MallSession() = default;
 
 void MallSession::frame() {
+  queued_.deliver(*input_);
   engine_->runFrame(timer_.nextFrameUs());
   if (autopilot_) autopilot_->afterFrame();
 }

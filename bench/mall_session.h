@@ -9,6 +9,7 @@
 
 #include "app/autopilot.h"
 #include "app/frame_timer.h"
+#include "app/runner_input.h"
 #include "platform/core/engine.h"
 
 namespace zuvo {
@@ -35,6 +36,7 @@ class MallSession {
  private:
   std::unique_ptr<Engine> engine_;
   InputModule* input_ = nullptr;
+  InputQueue queued_;  // the driver's keys, handed to the input before each frame
   std::optional<Autopilot> autopilot_;
   FrameTimer timer_{false};
   bool ready_ = false;

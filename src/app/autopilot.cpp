@@ -1,109 +1,150 @@
 #include "app/autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/autopilot_probe.h"
+#include "app/autopilot_vehicle.h"
+#include "app/runner_input.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/input/input_module.h"
-#include "platform/physics/collider.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics_api.h"
+#include "platform/physics/rigidbody.h"
 #include "round/general_manager.h"
 
 namespace zuvo {
 
 namespace {
 
-// Paths tried, as curvatures (1/radius, positive turns right); the player's
-// cars turn on a circle of about 12 units at full lock.
-constexpr float kCurvatures[] = {-1 / 11.0f, -1 / 16.0f, -1 / 26.0f, 0, 1 / 26.0f, 1 / 16.0f, 1 / 11.0f};
-constexpr float kStep = 1.6f;          // path sample spacing
-constexpr int kSteps = 26;             // about 42 units ahead
-constexpr float kBodyRadius = 1.35f;   // the car's footprint with a margin
-constexpr float kBodyHeight = 0.6f;    // sphere centre above the ground: kerbs are a hand high
-constexpr float kThreatRange = 40;     // pursuers farther away are ignored
-constexpr float kThreatRadius = 7;     // a path passing closer than this to a pursuer is cut short
-constexpr float kCurveCost = 40;       // per unit of curvature: keep straight when it makes no difference
-constexpr float kChangeCost = 60;      // per unit of change from the last choice: no dithering
+// A plan holds `first` (-1 left, 0 none, +1 right) until `switchAt` seconds,
+// then `then` to the end of the look-ahead.
+struct Plan {
+  int first;
+  float switchAt;
+  int then;
+};
+constexpr Plan kPlans[] = {
+    {0, 99, 0},       {-1, 99, -1},     {1, 99, 1},                                    // hold
+    {-1, 0.2f, 0},    {-1, 0.45f, 0},   {-1, 0.9f, 0},  {1, 0.2f, 0}, {1, 0.45f, 0}, {1, 0.9f, 0},  // turn, straighten
+    {0, 0.3f, -1},    {0, 0.8f, -1},    {0, 0.3f, 1},   {0, 0.8f, 1},                 // straight, then turn
+    {-1, 0.45f, 1},   {-1, 0.9f, 1},    {1, 0.45f, -1}, {1, 0.9f, -1},                // swerve
+};
 
-// Ground (8), interface (9, 10), harmless wrecks (11) and broken parts (15)
-// never end a drive; everything else is an obstacle.
-constexpr uint32_t kObstacleMask = Physics::kAllLayers & ~((1u << 8) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 15));
-constexpr uint32_t kGroundMask = 1u << 8;
+constexpr float kSimStep = 1 / 30.0f;  // prediction step, seconds
+constexpr float kThreatRange = 60;     // pursuers farther away are ignored
 
-float flatHeading(Vec3 v) { return std::atan2(v.x, v.z); }
+// The score of a plan: how long it stays clear comes first.
+struct Outcome {
+  float clearFor = 0;  // seconds before it touches an obstacle or comes close to a pursuer
+  float open = 0;      // 0..1: how far ahead is clear at its end
+  float away = 1;      // 0..1: how far the nearest pursuer is at its end
+};
 
-bool blocked(Vec3 centre, Transform& vehicle) {
-  for (Collider* c : Physics::overlapSphere(centre, kBodyRadius, kObstacleMask, Physics::TriggerRule::Ignore)) {
-    GameObject& hit = c->gameObject();
-    if (&hit.transform().root() == &vehicle.root() || hit.tag() == "Score") continue;
-    return true;
+// Seconds of look-ahead: long enough to turn the vehicle right round at full
+// lock after the steering has eased in (from 1.5 s for the nimblest to 5 s).
+float lookAhead(const AutopilotHandling& h) {
+  const float yawRate = std::max(0.1f, h.turnSpeed) * 30 * (3.14159265f / 180);
+  const float easeIn = h.directSteer ? 0 : 1 / std::max(0.5f, h.steerSpeed);
+  return std::clamp(2.0f * 3.14159265f / yawRate + easeIn, 1.5f, 5.0f);
+}
+
+Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon) {
+  AutopilotState s = v.state;
+  Outcome out;
+  float sinceProbe = 0;
+  Vec3 last = s.position;
+  for (float t = kSimStep; t <= horizon + 1e-4f; t += kSimStep) {
+    advance(s, v.handling, t <= plan.switchAt ? plan.first : plan.then, kSimStep);
+    const Vec3 step = s.position - last;
+    last = s.position;
+    sinceProbe += std::sqrt(step.x * step.x + step.z * step.z);
+    if (sinceProbe < probe.spacing()) continue;
+    sinceProbe = 0;
+    if (probe.blocked(s, t)) return out;
+    out.clearFor = t;
   }
-  return false;
+  out.clearFor = horizon;
+  out.open = probe.openness(s);
+  out.away = probe.away(s, horizon);
+  return out;
+}
+
+Autopilot::Steer steerOf(int key) {
+  return key < 0 ? Autopilot::Steer::Left : key > 0 ? Autopilot::Steer::Right : Autopilot::Steer::None;
+}
+
+float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last) {
+  const float steering = (plan.first != 0 ? std::min(plan.switchAt, horizon) : 0) +
+                         (plan.then != 0 ? std::max(0.0f, horizon - plan.switchAt) : 0);
+  float score = 10 * o.clearFor + 2 * o.open + 2 * o.away - 1.0f * steering / horizon;
+  const Autopilot::Steer first = steerOf(plan.first);
+  if (first != last) {
+    const bool reversal = first != Autopilot::Steer::None && last != Autopilot::Steer::None;
+    score -= reversal ? 0.8f : 0.3f;
+  }
+  return score;
 }
 
 }  // namespace
 
-Autopilot::Steer Autopilot::decide(Transform& vehicle) {
-  Vec3 start = vehicle.position();
-  if (auto ground = Physics::raycast(start + Vec3{0, 2, 0}, Vec3{0, -1, 0}, 6, kGroundMask, Physics::TriggerRule::Ignore)) {
-    start.y = ground->point.y;
-  }
-  start.y += kBodyHeight;
-
-  std::vector<Vec3> threats;
+void Autopilot::gatherThreats(Vec3 around) {
+  threatPositions_.clear();
+  threatVelocities_.clear();
   for (GameObject* enemy : engine_.findGameObjectsWithTag("Enemy")) {
-    if (!enemy->activeInHierarchy()) continue;
     const Vec3 p = enemy->transform().position();
-    const float dx = p.x - start.x, dz = p.z - start.z;
-    if (dx * dx + dz * dz < kThreatRange * kThreatRange) threats.push_back(p);
+    const float dx = p.x - around.x, dz = p.z - around.z;
+    if (dx * dx + dz * dz > kThreatRange * kThreatRange) continue;
+    Vec3 velocity;
+    if (const NavMeshAgent* agent = enemy->getComponent<NavMeshAgent>()) velocity = agent->velocity();
+    else if (const Rigidbody* body = enemy->getComponent<Rigidbody>()) velocity = body->velocity();
+    threatPositions_.push_back(p);
+    threatVelocities_.push_back(velocity);
   }
+}
 
-  const Physics::QueryBatch batch;  // nothing moves while the arcs are walked
-  float bestCurvature = 0;
-  float bestScore = -1e9f;
-  for (float curvature : kCurvatures) {
-    // Walk the arc until something is in the way.
-    Vec3 p = start;
-    float heading = flatHeading(vehicle.forward());
-    float clear = 0;
-    for (int i = 0; i < kSteps; ++i) {
-      heading += curvature * kStep;
-      p += Vec3{std::sin(heading), 0, std::cos(heading)} * kStep;
-      bool cut = blocked(p, vehicle);
-      for (const Vec3& t : threats) {
-        const float dx = t.x - p.x, dz = t.z - p.z;
-        cut = cut || dx * dx + dz * dz < kThreatRadius * kThreatRadius;
-      }
-      if (cut) break;
-      clear += kStep;
-    }
-    const float score = clear - kCurveCost * std::fabs(curvature) - kChangeCost * std::fabs(curvature - lastCurvature_);
+Autopilot::Steer Autopilot::decide(Transform& vehicle) {
+  Transform& root = vehicle.root();
+  if (!(driving_ == ObjectRef(&root.gameObject()))) {
+    driving_ = &root.gameObject();
+    lastChoice_ = Steer::None;
+  }
+  const AutopilotVehicle v = readAutopilotVehicle(root);
+  gatherThreats(v.state.position);
+
+  const Physics::QueryBatch batch;  // nothing moves while the plans are probed
+  const PathProbe probe(v, root, threatPositions_, threatVelocities_);
+  const float horizon = lookAhead(v.handling);
+  const Plan* best = &kPlans[0];
+  float bestScore = -1e30f;
+  for (const Plan& plan : kPlans) {
+    const float score = planScore(plan, follow(plan, v, probe, horizon), horizon, lastChoice_);
     if (score > bestScore) {
       bestScore = score;
-      bestCurvature = curvature;
+      best = &plan;
     }
   }
-  lastCurvature_ = bestCurvature;
-  if (bestCurvature < 0) return Steer::Left;
-  if (bestCurvature > 0) return Steer::Right;
-  return Steer::None;
+  lastChoice_ = steerOf(best->first);
+  return lastChoice_;
 }
 
 void Autopilot::afterFrame() {
   GeneralManager* gm = GeneralManager::Instance.get();
-  Transform* vehicle = gm && !gm->gameOver ? gm->getPlayer() : nullptr;
+  Transform* vehicle = gm && gm->roundActive && !gm->gameOver ? gm->getPlayer() : nullptr;
+  if (!vehicle) {
+    driving_ = nullptr;  // the next round starts a fresh drive
+    lastChoice_ = Steer::None;
+  }
   hold(vehicle ? decide(*vehicle) : Steer::None);
 }
 
 void Autopilot::hold(Steer steer) {
   if (steer == held_) return;
-  InputScript changes;
-  if (held_ == Steer::Left) changes.events.push_back(ScriptEvent::keyUp(0, Key::Left));
-  if (held_ == Steer::Right) changes.events.push_back(ScriptEvent::keyUp(0, Key::Right));
-  if (steer == Steer::Left) changes.events.push_back(ScriptEvent::keyDown(0, Key::Left));
-  if (steer == Steer::Right) changes.events.push_back(ScriptEvent::keyDown(0, Key::Right));
-  input_.playScript(std::move(changes));
+  if (held_ == Steer::Left) input_.push(ScriptEvent::keyUp(0, Key::Left));
+  if (held_ == Steer::Right) input_.push(ScriptEvent::keyUp(0, Key::Right));
+  if (steer == Steer::Left) input_.push(ScriptEvent::keyDown(0, Key::Left));
+  if (steer == Steer::Right) input_.push(ScriptEvent::keyDown(0, Key::Right));
   held_ = steer;
 }
 

@@ -1,36 +1,54 @@
 #pragma once
-// The built-in driver of --autopilot: after each frame it walks a few arcs
-// ahead of the player's vehicle (from straight to full lock either way), cuts
-// each where the car's footprint would touch an obstacle (the ground and
-// harmless wrecks do not count) or come close to a pursuer, and holds the
-// left or right arrow key towards the longest clear arc for the next frame,
-// through the input module as a player's keyboard would. It reads only world
-// state, so a seeded headless run steers the same way every time.
+// The built-in driver of --autopilot, playing as a careful player would.
+// After each frame it reads the vehicle it drives (footprint, handling and
+// motion, see autopilot_vehicle.h) and tries a handful of key plans over the
+// next moments (hold left, right or nothing; turn a while and straighten; go
+// straight a while and turn; swerve one way then the other), predicting the
+// vehicle's path under each with the controller's own grip model. Each path
+// is probed with the vehicle's box for anything it would touch (the ground,
+// harmless wrecks and its own body do not count) and against where the
+// pursuers are heading. The plan that stays clear longest, then points at the
+// most open space, with the least steering, gives the key to hold for the
+// next frame, pressed through the same input a player's keyboard uses.
+//
+// It reads only world state and keeps nothing from one round to the next, so
+// a seeded headless run steers the same way every time and every round starts
+// fresh. No allocation per frame once warmed up.
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/math/vector.h"
+
 namespace zuvo {
 
 class Engine;
-class InputModule;
+class InputQueue;
 class Transform;
 
 class Autopilot {
  public:
   enum class Steer { None, Left, Right };
 
-  Autopilot(Engine& engine, InputModule& input) : engine_(engine), input_(input) {}
+  Autopilot(Engine& engine, InputQueue& input) : engine_(engine), input_(input) {}
 
   // Call between frames: decides and queues the key changes for the next one.
   void afterFrame();
 
-  // The key to hold for `vehicle` now.
+  // The key to hold for `vehicle` now. A vehicle other than the last one
+  // starts a fresh drive.
   Steer decide(Transform& vehicle);
 
  private:
   void hold(Steer steer);
+  void gatherThreats(Vec3 around);
 
   Engine& engine_;
-  InputModule& input_;
-  Steer held_ = Steer::None;
-  float lastCurvature_ = 0;  // the previous choice (keeps the line steady)
+  InputQueue& input_;
+  Steer held_ = Steer::None;     // the key held down now
+  Steer lastChoice_ = Steer::None;  // the previous decision for `driving_`
+  ObjectRef driving_;            // the vehicle of the current drive
+  // The pursuers within reach and their velocities, refilled every frame.
+  std::vector<Vec3> threatPositions_, threatVelocities_;
 };
 
 }  // namespace zuvo

@@ -19,13 +19,16 @@ const char* usageText() {
          "  --vehicle KEY     with --stage: drive this vehicle (\"CAR\", \"MUSCLE\", \"ICE CLEANER\" or\n"
          "                    ICE_CLEANER...), chosen as the vehicle screen would\n"
          "  --seconds S       stop after S seconds of game time\n"
-         "  --input FILE      play scripted input (timed key, touch and axis events)\n"
+         "  --input FILE      play scripted input (key, touch and axis events timed in real seconds)\n"
          "  --screenshot FILE write a PNG of the frame drawn at --at seconds (offscreen) and exit\n"
          "  --at SECONDS      game time of the screenshot (default 1)\n"
          "  --autopilot       a built-in driver steers (avoiding walls, props and the nearest\n"
          "                    pursuers) through the same input a player uses\n"
          "  --rounds N        with --stage: play N rounds in a row; each restart goes through the\n"
          "                    game-over screen, a tap and the stage reload\n"
+         "  --max-round-seconds S\n"
+         "                    with --stage: end a round that lasts S seconds of game time as a wreck\n"
+         "                    would (default 900 headless, none in a window); its JSON says \"capped\"\n"
          "  --json            print machine-readable results on stdout\n"
          "  --help            show this text\n";
 }
@@ -95,6 +98,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!n || *n < 1 || *n > 100000) r.error = "--rounds needs a whole number from 1, got '" + *v + "'";
         else r.options.rounds = *n;
       }
+    } else if (a == "--max-round-seconds") {
+      if (auto v = value(i, a)) {
+        auto s = parseFloat(*v);
+        if (!s || !(*s > 0) || !std::isfinite(*s)) r.error = "--max-round-seconds needs a positive number, got '" + *v + "'";
+        else r.options.maxRoundSeconds = *s;
+      }
     } else if (a == "--input") {
       if (auto v = value(i, a)) r.options.input = *v;
     } else if (a == "--seconds") {
@@ -110,6 +119,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (r.error.empty() && r.options.scene && r.options.stage) r.error = "--scene and --stage cannot be used together";
   if (r.error.empty() && r.options.vehicle && !r.options.stage) r.error = "--vehicle needs --stage";
   if (r.error.empty() && r.options.rounds && !r.options.stage) r.error = "--rounds needs --stage";
+  if (r.error.empty() && r.options.maxRoundSeconds && !r.options.stage) r.error = "--max-round-seconds needs --stage";
   if (r.error.empty() && r.options.autopilot && r.options.input)
     r.error = "--autopilot and --input both steer; use one of them";
   if (r.error.empty() && r.options.screenshot && r.options.headless)

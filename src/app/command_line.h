@@ -23,7 +23,12 @@ struct RunOptions {
   // With --stage: rounds played in a row through the restart screen, then the
   // run ends. Unset: one round headless, as many as the player likes in a window.
   std::optional<int> rounds;
+  // With --stage: game seconds after which a running round ends as a wreck
+  // would. Unset: kDefaultHeadlessRoundCap in headless runs, no cap otherwise.
+  std::optional<float> maxRoundSeconds;
 };
+
+inline constexpr float kDefaultHeadlessRoundCap = 900;
 
 struct ParsedCommandLine {
   RunOptions options;

@@ -2,8 +2,12 @@
 
 #include "app/autopilot.h"
 #include "app/display_setup.h"
+#include "app/driven_vehicle.h"
 #include "app/frame_timer.h"
 #include "app/quit_save_report.h"
+#include "app/round_cap.h"
+#include "app/runner_input.h"
+#include "app/stage_start.h"
 
 #include <cmath>
 
@@ -29,14 +33,19 @@
 #include "round/general_manager.h"
 #include "round/round_report.h"
 #include "common/stage_catalogue.h"
-#include "vehicles/vehicle_templates.h"
-#include "common/setting_keys.h"
 
 namespace zuvo {
 
 namespace {
 
-std::string roundJson(const RoundReport& r, uint64_t seed, int restarts) {
+// What the runner adds to a round's results.
+struct RoundExtras {
+  int restarts = 0;       // stage reloads before this round
+  bool capped = false;    // the round cap ended it
+  const render::FrameStats* drawn = nullptr;  // the last frame drawn, in rendered runs
+};
+
+std::string roundJson(const RoundReport& r, uint64_t seed, const RoundExtras& extras) {
   JsonObjectWriter w;
   w.add("stage", r.stage)
       .add("vehicle", r.vehicle)
@@ -51,7 +60,12 @@ std::string roundJson(const RoundReport& r, uint64_t seed, int restarts) {
       .add("new_record", r.newRecord)
       .add("unlocked", r.unlocked)
       .add("frames", r.frames)
-      .add("restarts", restarts);
+      .add("restarts", extras.restarts)
+      .add("capped", extras.capped);
+  if (extras.drawn) {
+    w.add("draw_calls", static_cast<uint64_t>(extras.drawn->drawCalls))
+        .add("triangles", static_cast<uint64_t>(extras.drawn->triangles));
+  }
   return w.str();
 }
 
@@ -64,21 +78,19 @@ std::string roundLine(const RoundReport& r) {
 // would; again after a second if nothing came of it.
 class RestartTapper {
  public:
-  explicit RestartTapper(InputModule& input) : input_(input) {}
+  explicit RestartTapper(InputQueue& input) : input_(input) {}
   void afterFrame(int64_t gameNowUs, int screenWidth, int screenHeight) {
     GeneralManager* gm = GeneralManager::Instance.get();
     if (!gm || !gm->restart || gm->manualRestart) return;
     if (lastTapUs_ >= 0 && gameNowUs - lastTapUs_ < Clock::kMicros) return;
     const Vec2 centre{screenWidth * 0.5f, screenHeight * 0.5f};
-    InputScript tap;
-    tap.events.push_back(ScriptEvent::touchDown(0, 0, centre));
-    tap.events.push_back(ScriptEvent::touchUp(0, 0));
-    input_.playScript(std::move(tap));
+    input_.push(ScriptEvent::touchDown(0, 0, centre));
+    input_.push(ScriptEvent::touchUp(0, 0));
     lastTapUs_ = gameNowUs;
   }
 
  private:
-  InputModule& input_;
+  InputQueue& input_;
   int64_t lastTapUs_ = -1;
 };
 
@@ -89,53 +101,6 @@ struct RunHooksScope {
     os::installAnalytics(nullptr);
   }
 };
-
-// What the stage and vehicle screens leave behind for the round: the stored
-// stage key, and the chosen vehicle in the round manager and the stored settings.
-bool chooseAsTheMenusWould(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle) {
-  engine.settings().setString(keys::kLevelname, stage);
-  GeneralManager* gm = GeneralManager::Instance.get();
-  return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
-}
-
-// The managers come with "splash"; the stage scene follows before the first
-// frame, and the round starts unless something in the stage already started it.
-bool startStageRound(Engine& engine, SceneManager& scenes, const std::string& stage,
-                     const std::optional<std::string>& vehicle) {
-  if (!scenes.indexOf("splash")) {
-    log::error("app", "no scene named 'splash' is registered; the round managers live there");
-    return false;
-  }
-  scenes.loadScene("splash");
-  scenes.processRequests();
-  if (!chooseAsTheMenusWould(engine, stage, vehicle)) return false;
-  scenes.loadScene(stage);
-  scenes.processRequests();
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (!gm) {
-    log::error("app", "'splash' holds no GeneralManager; no round can start");
-    return false;
-  }
-  // Each stage's loader starts its round; a scene without one gets it started here.
-  if (!gm->roundActive) {
-    log::warn("app", "'" + stage + "' has no round loader; starting the round here");
-    gm->Start();
-    gm->GameStart();
-  }
-  return true;
-}
-
-// A headless round that nothing wrecks would never end: after a quarter of an
-// hour of game time it ends the way a wreck would.
-void endOverlongRound(const RunOptions& options) {
-  constexpr float kLongestHeadlessRound = 900;
-  if (!options.headless || !options.stage) return;
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (gm && gm->roundActive && !gm->gameOver && gm->time > kLongestHeadlessRound) {
-    log::warn("app", "the round reached " + formatFloat(kLongestHeadlessRound) + " s; ending it");
-    gm->GameOver();
-  }
-}
 
 }  // namespace
 
@@ -177,12 +142,16 @@ int runGame(const RunOptions& options, std::ostream& out) {
     } else {
       input.setScreenSize(render->renderSize().width, render->renderSize().height);
     }
-    if (options.input && !input.playScriptFile(*options.input)) return 2;
+    std::optional<InputScript> script;
+    if (options.input && !(script = loadInputScriptFile(*options.input))) return 2;
     SceneManager& scenes = engine.scenes();
     if (!scenes.loadRegistry() || scenes.registry().empty()) {
       log::error("app", "no scenes are registered");
       return 1;
     }
+    const bool windowed = render->mode() == RenderMode::Window;
+    FrameTimer timer(windowed);
+    RoundCap roundCap(options);
     int roundsEnded = 0;
     int stageLoads = 0;  // the first load and every restart's reload
     // Headless runs stop after one round unless told otherwise; a window keeps
@@ -192,16 +161,23 @@ int runGame(const RunOptions& options, std::ostream& out) {
       engine.addPhaseHandler(Phase::SceneReady, [&] {
         if (scenes.activeName() == *options.stage) ++stageLoads;
       });
-      setRoundEndListener([&](const RoundReport& report) {
+      setRoundEndListener([&](const RoundReport& chosen) {
         ++roundsEnded;
-        const int restarts = stageLoads > 0 ? stageLoads - 1 : 0;
-        out << (options.json ? roundJson(report, options.seed, restarts) : roundLine(report)) << "\n";
+        RoundReport report = chosen;
+        if (const GeneralManager* gm = GeneralManager::Instance.get()) report.vehicle = drivenVehicleKey(*gm, chosen.vehicle);
+        RoundExtras extras;
+        extras.restarts = stageLoads > 0 ? stageLoads - 1 : 0;
+        extras.capped = roundCap.endedTheRound();
+        roundCap.roundReported();
+        const render::FrameStats drawn = render->lastStats();
+        if (!options.headless) extras.drawn = &drawn;
+        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << "\n";
       });
       if (!scenes.indexOf(*options.stage)) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
         return 2;
       }
-      if (!startStageRound(engine, scenes, *options.stage, options.vehicle)) return 1;
+      if (!startStageRound(engine, *options.stage, options.vehicle, [&] { return timer.nextFrameUs(); })) return 1;
     } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");
@@ -220,13 +196,14 @@ int runGame(const RunOptions& options, std::ostream& out) {
     // Guard against a paused game never reaching the limit.
     const int64_t realLimitUs = options.seconds ? limitUs * 4 + 60 * Clock::kMicros : INT64_MAX;
     const int64_t shotUs = static_cast<int64_t>(std::nearbyint(static_cast<double>(options.screenshotAt) * Clock::kMicros));
-    const bool windowed = render->mode() == RenderMode::Window;
-    FrameTimer timer(windowed);
+    InputQueue queued;
+    std::optional<RealTimeScript> scripted;
+    if (script) scripted.emplace(std::move(*script), engine.clock().realNowUs);
     std::optional<Autopilot> autopilot;
-    if (options.autopilot) autopilot.emplace(engine, input);
+    if (options.autopilot) autopilot.emplace(engine, queued);
     // The runner taps through the restart screen only when it plays the rounds.
     std::optional<RestartTapper> tapper;
-    if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(input);
+    if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(queued);
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
       // A screenshot run ends at its picture, which may show the last game-over screen.
       if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
@@ -234,13 +211,16 @@ int runGame(const RunOptions& options, std::ostream& out) {
         log::warn("app", "stopped: game time stood still too long");
         break;
       }
-      engine.runFrame(timer.nextFrameUs());
+      const int64_t frameUs = timer.nextFrameUs();
+      if (scripted) scripted->feed(engine.clock().realNowUs + frameUs, queued);
+      queued.deliver(input);
+      engine.runFrame(frameUs);
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
         break;
       }
       if (autopilot) autopilot->afterFrame();
-      endOverlongRound(options);
+      roundCap.afterFrame();
       if (tapper && (roundsWanted == 0 || roundsEnded < roundsWanted)) {
         tapper->afterFrame(engine.clock().gameNowUs, render->renderSize().width, render->renderSize().height);
       }

@@ -1,56 +1,104 @@
-// The built-in driver's choice of key for a car on open ground with one
-// obstacle or pursuer ahead of it.
+// The built-in driver's choice of key for a vehicle on open ground with an
+// obstacle, a gap or a pursuer ahead of it, and its fresh start with a new
+// vehicle.
 #include "app/autopilot.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/input/input_module.h"
+#include "app/runner_input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_engine_test.h"
 
 namespace zuvo::test {
 namespace {
 
-struct AutopilotCase {
-  const char* name;
-  Vec3 obstacle;       // centre of a 6 x 3 x 1 wall; unused when y < 0
-  Vec3 pursuer;        // an "Enemy" car; unused when y < 0
-  Autopilot::Steer expected;
-};
+constexpr Vec3 kCarSize{1.9f, 1.5f, 4.3f};
+constexpr Vec3 kBusSize{2.55f, 2.95f, 9.7f};
 
-class AutopilotChoice : public PhysicsEngineTest, public ::testing::WithParamInterface<AutopilotCase> {};
-
-TEST_P(AutopilotChoice, SteersAwayFromWhatIsAhead) {
-  const AutopilotCase& c = GetParam();
-  InputModule& input = engine.addModule(std::make_unique<InputModule>(engine));
-  ground(200, 8);
-  GameObject* car = engine.createObject("Player");
-  car->addComponent<BoxCollider>()->setSize({1.8f, 1.4f, 4.2f});  // its own body never blocks it
-  if (c.obstacle.y >= 0) {
-    GameObject* wall = engine.createObject("Wall");
-    wall->transform().setPosition(c.obstacle);
-    wall->addComponent<BoxCollider>()->setSize({6, 3, 1});
+class AutopilotTest : public PhysicsEngineTest {
+ protected:
+  // A vehicle at the origin facing +z; its own body never blocks it.
+  Transform& vehicle(Vec3 size, Vec3 at = {}) {
+    GameObject* v = engine.createObject("Player");
+    v->transform().setPosition(at);
+    Rigidbody* body = v->addComponent<Rigidbody>();
+    body->setIsKinematic(true);
+    BoxCollider* box = v->addComponent<BoxCollider>();
+    box->setSize(size);
+    box->setCenter({0, size.y * 0.5f, 0});
+    return v->transform();
   }
-  if (c.pursuer.y >= 0) {
+  void wall(Vec3 centre, Vec3 size) {
+    GameObject* w = engine.createObject("Wall");
+    w->transform().setPosition(centre);
+    w->addComponent<BoxCollider>()->setSize(size);
+  }
+  void pursuer(Vec3 at) {
     GameObject* police = engine.createObject("Police");
     police->setTag("Enemy");
-    police->transform().setPosition(c.pursuer);
+    police->transform().setPosition(at);
   }
-  frame();
-  Autopilot pilot(engine, input);
-  EXPECT_EQ(pilot.decide(car->transform()), c.expected);
-}
+
+  InputQueue queue;
+  Autopilot pilot{engine, queue};
+};
 
 constexpr Vec3 kNone{0, -1, 0};
 
+struct AutopilotCase {
+  const char* name;
+  Vec3 vehicleSize;
+  Vec3 obstacle;  // centre of a 6 x 3 x 1 wall; unused when y < 0
+  Vec3 pursuer;   // an "Enemy" car; unused when y < 0
+  bool gap;       // two long walls from 30 ahead with a gap 3 wide between them
+  Autopilot::Steer expected;
+};
+
+class AutopilotChoice : public AutopilotTest, public ::testing::WithParamInterface<AutopilotCase> {};
+
+TEST_P(AutopilotChoice, SteersAwayFromWhatIsAhead) {
+  const AutopilotCase& c = GetParam();
+  ground(400, 8);
+  Transform& v = vehicle(c.vehicleSize);
+  if (c.obstacle.y >= 0) wall(c.obstacle, {6, 3, 1});
+  if (c.pursuer.y >= 0) pursuer(c.pursuer);
+  if (c.gap) {
+    wall({-2, 1.5f, 60}, {1, 3, 60});
+    wall({2, 1.5f, 60}, {1, 3, 60});
+  }
+  frame();
+  const Autopilot::Steer choice = pilot.decide(v);
+  if (c.expected == Autopilot::Steer::None) EXPECT_EQ(choice, Autopilot::Steer::None);
+  else if (c.gap) EXPECT_NE(choice, Autopilot::Steer::None) << "a vehicle too wide for the gap must turn away";
+  else EXPECT_EQ(choice, c.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, AutopilotChoice,
-    ::testing::Values(AutopilotCase{"OpenGround", kNone, kNone, Autopilot::Steer::None},
-                      AutopilotCase{"WallAheadToTheRight", {2.5f, 1.5f, 14}, kNone, Autopilot::Steer::Left},
-                      AutopilotCase{"WallAheadToTheLeft", {-2.5f, 1.5f, 14}, kNone, Autopilot::Steer::Right},
-                      AutopilotCase{"PursuerAheadToTheRight", kNone, {2, 0, 16}, Autopilot::Steer::Left},
-                      AutopilotCase{"PursuerAheadToTheLeft", kNone, {-2, 0, 16}, Autopilot::Steer::Right}),
+    ::testing::Values(AutopilotCase{"OpenGround", kCarSize, kNone, kNone, false, Autopilot::Steer::None},
+                      AutopilotCase{"WallAheadToTheRight", kCarSize, {2.5f, 1.5f, 14}, kNone, false, Autopilot::Steer::Left},
+                      AutopilotCase{"WallAheadToTheLeft", kCarSize, {-2.5f, 1.5f, 14}, kNone, false, Autopilot::Steer::Right},
+                      AutopilotCase{"PursuerAheadToTheRight", kCarSize, kNone, {2, 0, 16}, false, Autopilot::Steer::Left},
+                      AutopilotCase{"PursuerAheadToTheLeft", kCarSize, kNone, {-2, 0, 16}, false, Autopilot::Steer::Right},
+                      // The gap fits a car's footprint but not a bus's.
+                      AutopilotCase{"CarThroughAGap", kCarSize, kNone, kNone, true, Autopilot::Steer::None},
+                      AutopilotCase{"BusAtAGap", kBusSize, kNone, kNone, true, Autopilot::Steer::Left}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A new vehicle (a restarted round) starts without the last vehicle's choice:
+// on open ground it drives straight.
+TEST_F(AutopilotTest, ANewVehicleStartsAFreshDrive) {
+  ground(400, 8);
+  Transform& first = vehicle(kCarSize);
+  wall({2.5f, 1.5f, 14}, {6, 3, 1});
+  frame();
+  ASSERT_EQ(pilot.decide(first), Autopilot::Steer::Left);
+
+  engine.destroy(&first.gameObject());
+  Transform& second = vehicle(kCarSize, {100, 0, 0});
+  frame();
+  EXPECT_EQ(pilot.decide(second), Autopilot::Steer::None);
+}
 
 }  // namespace
 }  // namespace zuvo::test

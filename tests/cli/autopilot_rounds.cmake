@@ -1,15 +1,13 @@
 # Five rounds in a row on "mall" with the built-in driver: every restart goes
 # through the game-over screen, a tap and the stage reload; police are wrecked
 # in most rounds; a second run with the same seed prints the same results.
+# Rounds the driver survives end at the cap of a minute, marked "capped".
+include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var folder)
-  execute_process(COMMAND ${ZUVO} --headless --stage mall --vehicle CAR --autopilot --rounds 5 --seed 3 --json
-                          --data-dir ${WORK}/${folder}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
-  endif()
+  zuvo_run(out --headless --stage mall --vehicle CAR --autopilot --rounds 5 --seed 3 --json --max-round-seconds 60
+               --data-dir ${WORK}/${folder})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
@@ -33,6 +31,11 @@ foreach(round IN LISTS rounds)
   if(NOT restarts EQUAL index)
     message(FATAL_ERROR "round ${index} reports ${restarts} restarts: ${round}")
   endif()
+  string(JSON capped GET "${round}" capped)
+  string(JSON t GET "${round}" time)
+  if((capped AND t LESS 60) OR (NOT capped AND NOT t LESS 60))
+    message(FATAL_ERROR "round ${index} is capped=${capped} at ${t} s: ${round}")
+  endif()
   string(JSON down GET "${round}" pursuers_wrecked)
   if(down GREATER 0)
     math(EXPR with_wrecks "${with_wrecks} + 1")
@@ -45,13 +48,23 @@ endif()
 
 # Each wreck appended its analytics line: the stage, the round time as
 # "score", the chosen vehicle and the round's wreck score as "enemiesDown".
+# Capped rounds end without a wreck and so without a line.
+set(wrecked_rounds)
+foreach(round IN LISTS rounds)
+  string(JSON capped GET "${round}" capped)
+  if(NOT capped)
+    list(APPEND wrecked_rounds "${round}")
+  endif()
+endforeach()
+list(LENGTH wrecked_rounds wrecked_count)
 file(STRINGS ${WORK}/a/analytics.jsonl events)
 list(LENGTH events event_count)
-if(NOT event_count EQUAL 5)
-  message(FATAL_ERROR "expected 5 analytics lines, got ${event_count}")
+if(NOT event_count EQUAL wrecked_count OR wrecked_count EQUAL 0)
+  message(FATAL_ERROR "expected ${wrecked_count} analytics lines (one per wreck), got ${event_count}")
 endif()
-foreach(i RANGE 4)
-  list(GET rounds ${i} round)
+math(EXPR last "${wrecked_count} - 1")
+foreach(i RANGE ${last})
+  list(GET wrecked_rounds ${i} round)
   list(GET events ${i} event)
   string(JSON level GET "${event}" level)
   string(JSON car GET "${event}" car)

@@ -1,23 +1,13 @@
 # A round on a stage through the executable: the crash (or the time limit)
 # ends it through the game over, the credits go to the bank, and a second run
 # on the same data folder sees the bank and the record of the first.
+include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(run_round out_var)
-  execute_process(COMMAND ${ZUVO} --headless --stage mall --seconds 45 --json --data-dir ${WORK}
-                          --input ${CMAKE_CURRENT_LIST_DIR}/../fixtures/input/mall_circle_right.txt
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
-  endif()
+  zuvo_run(out --headless --stage mall --seconds 45 --json --data-dir ${WORK}
+               --input ${CMAKE_CURRENT_LIST_DIR}/../fixtures/input/mall_circle_right.txt)
   set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-function(expect json key expected)
-  string(JSON value GET "${json}" ${key})
-  if(NOT value STREQUAL "${expected}")
-    message(FATAL_ERROR "expected ${key} = ${expected}, got ${value} in ${json}")
-  endif()
 endfunction()
 
 # Police chase on "mall", so the round ends at the crash or at the time limit;
@@ -44,7 +34,9 @@ expect("${second}" best_time ${t})
 expect("${second}" new_record OFF)
 
 foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "--stage" "--stage;mall;--rounds;0"
-            "--rounds;2" "--stage;mall;--autopilot;--input;steer.txt")
+            "--rounds;2" "--stage;mall;--autopilot;--input;steer.txt" "--stage;mall;--max-round-seconds;0"
+            "--stage;mall;--max-round-seconds;-2" "--stage;mall;--max-round-seconds;x" "--stage;mall;--max-round-seconds"
+            "--max-round-seconds;10")
   execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} ${bad} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")

@@ -12,6 +12,7 @@
 
 #include "actors/car_ai_navmesh_pool.h"
 #include "app/autopilot.h"
+#include "app/runner_input.h"
 #include "game_registry.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/core_test_support.h"
@@ -135,13 +136,15 @@ class MallScene : public EngineTest {
   // Plays until the wreck or `limit` seconds with the built-in driver.
   ViewRecord playWatched(float limit) {
     ViewRecord rec;
-    Autopilot pilot(engine, *input);
+    InputQueue queued;
+    Autopilot pilot(engine, queued);
     const float dt = 1.0f / 60;
     float hiddenRun = 0;
     Vec3 last = gm->player->transform().position();
     const int frames = static_cast<int>(limit * 60);
     for (int i = 0; i < frames && !gm->gameOver; ++i) {
       pilot.afterFrame();
+      queued.deliver(*input);
       frame();
       GameObject* player = gm->player.get();
       if (!player || gm->gameOver) break;

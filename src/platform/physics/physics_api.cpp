@@ -112,6 +112,23 @@ std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMa
   return out;
 }
 
+bool checkBox(Vec3 centre, Vec3 halfExtents, Quat rotation, uint32_t layerMask, TriggerRule triggers,
+              const Rigidbody* skip, ColliderVeto veto) {
+  PhysicsModule* m = synced();
+  if (!m) return false;
+  physics::OverlapVeto worldVeto;
+  worldVeto.context = &veto;
+  // Colliders the object model does not know (or that are going) are passed over.
+  worldVeto.rejects = [](const physics::OverlapHit& hit, const void* context) {
+    const Collider* c = resolveData<Collider>(hit.userData);
+    if (!c || c->isDoomed()) return true;
+    const auto& v = *static_cast<const ColliderVeto*>(context);
+    return v.rejects && v.rejects(*c, v.context);
+  };
+  const physics::BodyId skipBody = skip ? skip->bodyId() : physics::BodyId{};
+  return m->world().anyOverlapBox(centre, halfExtents, rotation, filterOf(layerMask, triggers), skipBody, worldVeto);
+}
+
 void ignoreCollision(Collider* a, Collider* b, bool ignore) {
   PhysicsModule* m = PhysicsModule::current();
   if (!m) return;

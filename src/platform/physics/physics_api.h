@@ -61,6 +61,20 @@ class QueryBatch {
 std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultRaycastLayers,
                                      TriggerRule triggers = TriggerRule::Hit);
 
+// Turns down single colliders in checkBox (a function and a context pointer:
+// nothing is allocated).
+struct ColliderVeto {
+  bool (*rejects)(const Collider& collider, const void* context) = nullptr;
+  const void* context = nullptr;
+};
+
+// Whether anything in the mask touches the box (centre, half extents,
+// rotation), leaving out every collider of `skip`'s body and those `veto`
+// rejects. Stops at the first collider found; builds no hit list and
+// allocates nothing.
+bool checkBox(Vec3 centre, Vec3 halfExtents, Quat rotation, uint32_t layerMask = kDefaultRaycastLayers,
+              TriggerRule triggers = TriggerRule::Hit, const Rigidbody* skip = nullptr, ColliderVeto veto = {});
+
 // Stops (or restarts) contacts between two colliders; applied to whole bodies
 // when either is part of one. Both must be in the world (logged otherwise).
 void ignoreCollision(Collider* a, Collider* b, bool ignore = true);

@@ -187,6 +187,13 @@ struct OverlapHit {
   uint64_t bodyUserData = 0;
 };
 
+// Turns down single colliders of an any-hit query: a plain function with a
+// context pointer, so a query with one allocates nothing.
+struct OverlapVeto {
+  bool (*rejects)(const OverlapHit& hit, const void* context) = nullptr;
+  const void* context = nullptr;
+};
+
 struct DebugLine {
   Vec3 from, to;
   Color color;

@@ -182,6 +182,11 @@ class PhysicsWorld {
   std::vector<OverlapHit> overlapSphere(Vec3 centre, float radius, QueryFilter filter = {}) const;
   // The same into `out` (replaced), reusing its storage.
   void overlapSphere(Vec3 centre, float radius, QueryFilter filter, std::vector<OverlapHit>& out) const;
+  // Whether any collider the filter admits touches the box, leaving out every
+  // collider of body `skip` and those `veto` rejects. Stops at the first; no
+  // hit list, no allocation.
+  bool anyOverlapBox(Vec3 centre, Vec3 halfExtents, Quat rotation, QueryFilter filter = {}, BodyId skip = {},
+                     OverlapVeto veto = {}) const;
 
   // ---- Wheels ------------------------------------------------------------
   WheelId createWheel(BodyId body, const WheelSettings& settings);

@@ -1,0 +1,90 @@
+#include "app/autopilot_probe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/math/quaternion.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_api.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr float kMargin = 0.35f;       // kept clear around the footprint
+constexpr float kBelow = 0.3f;         // the probe reaches below the body: kerbs are a hand high
+constexpr float kThreatBody = 3;       // a pursuer's reach beyond the footprint
+constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed ahead
+constexpr float kThreatSpread = 0.1f;  // how fast, as a share of its speed, a pursuer's whereabouts grow uncertain
+constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a plan, at its speed
+constexpr float kShortestOpen = 5;     // units: the shortest straight probe
+constexpr float kSafeDistance = 25;    // pursuers this far away from a plan's end no longer matter
+
+// Ground (8), interface (9, 10), harmless wrecks (11) and broken parts (15)
+// never end a drive; everything else is an obstacle.
+constexpr uint32_t kObstacleMask =
+    Physics::kAllLayers & ~((1u << 8) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 15));
+
+// Its own body, wreckage ("Score") and pursuers (followed on their courses instead).
+bool notAnObstacle(const Collider& c, const void* context) {
+  const Transform& root = c.transform().root();
+  if (&root == static_cast<const Transform*>(context)) return true;
+  return c.gameObject().tag() == "Score" || root.gameObject().tag() == "Enemy";
+}
+
+}  // namespace
+
+PathProbe::PathProbe(const AutopilotVehicle& v, const Transform& root, const std::vector<Vec3>& threats,
+                     const std::vector<Vec3>& velocities)
+    : v_(v), root_(root), threats_(threats), velocities_(velocities) {
+  const AutopilotHandling& h = v.handling;
+  half_ = h.halfExtents + Vec3{kMargin, kBelow * 0.5f, kMargin};
+  centre_ = h.centre - Vec3{0, kBelow * 0.5f, 0};
+  spacing_ = std::max(0.5f, std::min(h.halfExtents.z, 2 * h.halfExtents.x));
+  threatReach_ = std::max(h.halfExtents.x, h.halfExtents.z) + kThreatBody;
+}
+
+bool PathProbe::blocked(const AutopilotState& s, float t) const {
+  return nearestPursuer(s, t) < threatReach_ || touches(s.position, s.yaw, half_, centre_);
+}
+
+float PathProbe::openness(const AutopilotState& s) const {
+  const float speed = std::max(kShortestOpen, s.travel.magnitude() * s.speed);
+  int clear = 0;
+  for (float seconds : kOpenSeconds) {
+    const float length = std::max(kShortestOpen, speed * seconds);
+    const Vec3 half{half_.x, half_.y, length * 0.5f};
+    const Vec3 centre = centre_ + Vec3{0, 0, v_.handling.halfExtents.z + length * 0.5f};
+    if (touches(s.position, s.yaw, half, centre)) break;
+    ++clear;
+  }
+  return static_cast<float>(clear) / static_cast<float>(std::size(kOpenSeconds));
+}
+
+float PathProbe::away(const AutopilotState& s, float t) const {
+  return std::clamp(nearestPursuer(s, t), 0.0f, kSafeDistance) / kSafeDistance;
+}
+
+bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const {
+  const Quat rotation = AngleAxis(yaw * (180 / 3.14159265f), Vec3::up());
+  const Physics::ColliderVeto veto{&notAnObstacle, &root_};
+  return Physics::checkBox(position + rotation * localCentre, half, rotation, kObstacleMask, Physics::TriggerRule::Ignore,
+                           v_.body, veto);
+}
+
+// Each pursuer is followed on its present course for a short while only
+// (pursuers turn toward the vehicle), and the farther ahead, the wider the
+// room kept from it.
+float PathProbe::nearestPursuer(const AutopilotState& s, float t) const {
+  float nearest = 1e9f;
+  for (size_t i = 0; i < threats_.size(); ++i) {
+    const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
+    const float dx = q.x - s.position.x, dz = q.z - s.position.z;
+    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz) - kThreatSpread * velocities_[i].magnitude() * t);
+  }
+  return nearest;
+}
+
+}  // namespace zuvo

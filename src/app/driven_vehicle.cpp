@@ -1,0 +1,18 @@
+#include "app/driven_vehicle.h"
+
+#include "platform/core/game_object.h"
+#include "round/general_manager.h"
+#include "vehicles/car_ctrl_cs.h"
+#include "vehicles/vehicle_templates.h"
+
+namespace zuvo {
+
+std::string drivenVehicleKey(const GeneralManager& gm, const std::string& chosen) {
+  const GameObject* vehicleTemplate = gm.playerPrefab.get();
+  const CarCtrlCS* controller = vehicleTemplate ? vehicleTemplate->getComponent<CarCtrlCS>() : nullptr;
+  if (!controller) return chosen;
+  const auto key = vehicleKeyFromName(carTypeName(controller->myType));
+  return key ? std::string(*key) : chosen;
+}
+
+}  // namespace zuvo

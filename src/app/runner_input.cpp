@@ -1,0 +1,31 @@
+#include "app/runner_input.h"
+
+#include <cmath>
+
+#include "platform/core/clock.h"
+#include "platform/input/input_module.h"
+
+namespace zuvo {
+
+void InputQueue::push(const ScriptEvent& event) {
+  pending_.events.push_back(event);
+  pending_.events.back().time = 0;
+}
+
+void InputQueue::deliver(InputModule& input) {
+  if (pending_.events.empty()) return;
+  input.playScript(std::move(pending_));
+  pending_.events.clear();
+}
+
+void RealTimeScript::feed(int64_t realNowUs, InputQueue& queue) {
+  while (next_ < script_.events.size()) {
+    const ScriptEvent& e = script_.events[next_];
+    const int64_t dueUs = startUs_ + static_cast<int64_t>(std::llround(e.time * Clock::kMicros));
+    if (dueUs > realNowUs) break;
+    queue.push(e);
+    ++next_;
+  }
+}
+
+}  // namespace zuvo

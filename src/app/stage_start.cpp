@@ -1,0 +1,59 @@
+#include "app/stage_start.h"
+
+#include "common/setting_keys.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/storage/settings_store.h"
+#include "round/general_manager.h"
+#include "round/splash_screen.h"
+#include "vehicles/vehicle_templates.h"
+
+namespace zuvo {
+
+namespace {
+
+// What the stage and vehicle screens leave behind for the round: the stored
+// stage key, and the chosen vehicle in the round manager and the stored settings.
+bool chooseAsTheMenusWould(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle) {
+  engine.settings().setString(keys::kLevelname, stage);
+  GeneralManager* gm = GeneralManager::Instance.get();
+  return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
+}
+
+}  // namespace
+
+bool startStageRound(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle,
+                     const std::function<int64_t()>& nextFrameUs) {
+  SceneManager& scenes = engine.scenes();
+  if (!scenes.indexOf("splash")) {
+    log::error("app", "no scene named 'splash' is registered; the round managers live there");
+    return false;
+  }
+  scenes.loadScene("splash");
+  scenes.processRequests();
+  engine.runFrame(nextFrameUs());
+  if (SplashScreen* splash = engine.findObjectOfType<SplashScreen>()) {
+    splash->Onwards();
+  } else {
+    log::warn("app", "'splash' holds no SplashScreen; the first-run settings are not seeded");
+  }
+  if (!chooseAsTheMenusWould(engine, stage, vehicle)) return false;
+  scenes.loadScene(stage);
+  scenes.processRequests();
+  GeneralManager* gm = GeneralManager::Instance.get();
+  if (!gm) {
+    log::error("app", "'splash' holds no GeneralManager; no round can start");
+    return false;
+  }
+  // Each stage's loader starts its round; a scene without one gets it started here.
+  if (!gm->roundActive) {
+    log::warn("app", "'" + stage + "' has no round loader; starting the round here");
+    gm->Start();
+    gm->GameStart();
+  }
+  return true;
+}
+
+}  // namespace zuvo

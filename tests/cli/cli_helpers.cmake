@@ -1,0 +1,19 @@
+# Shared pieces of the command-line tests.
+
+# Runs the executable with the given arguments and puts what it printed on
+# stdout in `out_var`; a non-zero exit fails the test.
+function(zuvo_run out_var)
+  execute_process(COMMAND ${ZUVO} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zuvo ${ARGN} exited with ${rc}: ${out}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Fails the test unless the JSON object's `key` reads `expected`.
+function(expect json key expected)
+  string(JSON value GET "${json}" ${key})
+  if(NOT value STREQUAL "${expected}")
+    message(FATAL_ERROR "expected ${key} = ${expected}, got ${value} in ${json}")
+  endif()
+endfunction()
