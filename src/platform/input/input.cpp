@@ -79,8 +79,8 @@ ButtonState Input::buttonState(std::string_view name) const {
     out.down |= s.down;
     out.up |= s.up;
   };
-  for (Key k : button->keys) merge(state_.key(k));
-  for (int b : button->joystickButtons) merge(state_.joystickButton(b));
+  for (Key k : button->keys()) merge(state_.key(k));
+  for (int b : button->joystickButtons()) merge(state_.joystickButton(b));
   return out;
 }
 

@@ -14,8 +14,8 @@ std::optional<NamedAxis> namedAxisFromName(std::string_view name) {
 }
 
 std::optional<NamedButton> namedButtonFromName(std::string_view name) {
-  if (name == "Submit") return NamedButton{{Key::Return, Key::Enter, Key::Space}, {0}};
-  if (name == "Cancel") return NamedButton{{Key::Escape}, {1, 6}};  // B and Back
+  if (name == "Submit") return NamedButton{{Key::Return, Key::Enter, Key::Space}, 3, {0}, 1};
+  if (name == "Cancel") return NamedButton{{Key::Escape}, 1, {1, 6}, 2};  // B and Back
   for (std::string_view prefix : {std::string_view("joystick 1 button "), std::string_view("joystick button ")}) {
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = name.substr(prefix.size());
@@ -23,7 +23,7 @@ std::optional<NamedButton> namedButtonFromName(std::string_view name) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
     if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || n < 0 || n > 19)
       return std::nullopt;
-    return NamedButton{{}, {n}};
+    return NamedButton{{}, 0, {n}, 1};
   }
   return std::nullopt;
 }

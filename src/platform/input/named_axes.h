@@ -6,9 +6,11 @@
 //            "Cancel" (escape, joystick button 1),
 //            "joystick 1 button N" and "joystick button N", N = 0..19.
 // Cost: a string compare or two per lookup. Stateless.
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "platform/input/key.h"
 
@@ -18,9 +20,16 @@ enum class NamedAxis { Horizontal, Vertical, StickX, DpadX };
 
 std::optional<NamedAxis> namedAxisFromName(std::string_view name);
 
+// What feeds one named button: up to three keys and two joystick buttons,
+// held in place so a lookup allocates nothing.
 struct NamedButton {
-  std::vector<Key> keys;
-  std::vector<int> joystickButtons;
+  std::array<Key, 3> keyList{};
+  size_t keyCount = 0;
+  std::array<int, 2> buttonList{};
+  size_t buttonCount = 0;
+
+  std::span<const Key> keys() const { return {keyList.data(), keyCount}; }
+  std::span<const int> joystickButtons() const { return {buttonList.data(), buttonCount}; }
 };
 
 std::optional<NamedButton> namedButtonFromName(std::string_view name);

@@ -306,7 +306,7 @@ struct Crowd::Impl {
       agents.push_back(ag);
       bodies.push_back({toVec(ag->npos), ag->params.radius, ag->params.height});
     }
-    if (!separateOverlaps(bodies)) return;
+    if (!separateOverlaps(bodies, scratchSeparation)) return;
     for (size_t i = 0; i < agents.size(); ++i) {
       dtCrowdAgent& ag = *agents[i];
       if (bodies[i].position == toVec(ag.npos)) continue;
@@ -317,6 +317,7 @@ struct Crowd::Impl {
   }
   std::vector<dtCrowdAgent*> scratchAgents;
   std::vector<SeparationBody> scratchBodies;
+  SeparationScratch scratchSeparation;
 };
 
 Crowd::Crowd(const CrowdSettings& settings) : impl_(std::make_unique<Impl>()) {

@@ -17,7 +17,7 @@ int cellOf(float v, float inverseCell) { return static_cast<int>(std::floor(v * 
 
 }  // namespace
 
-bool separateOverlaps(std::span<SeparationBody> bodies, int passes) {
+bool separateOverlaps(std::span<SeparationBody> bodies, SeparationScratch& scratch, int passes) {
   if (bodies.size() < 2) return false;
   float widest = 0;
   for (const SeparationBody& b : bodies) {
@@ -27,8 +27,10 @@ bool separateOverlaps(std::span<SeparationBody> bodies, int passes) {
   if (!(widest > 0)) return false;
   const float inverseCell = 1.0f / (2.0f * widest);  // any overlapping pair is in neighbouring cells
 
-  std::vector<std::pair<uint64_t, uint32_t>> grid(bodies.size());
-  std::vector<Vec3> push(bodies.size());
+  std::vector<std::pair<uint64_t, uint32_t>>& grid = scratch.grid;
+  std::vector<Vec3>& push = scratch.push;
+  grid.resize(bodies.size());
+  push.resize(bodies.size());
   bool moved = false;
   for (int pass = 0; pass < passes; ++pass) {
     for (uint32_t i = 0; i < bodies.size(); ++i)

@@ -11,7 +11,10 @@
 // close pairs never see each other and agents end up on top of one another.
 //
 // Deterministic: the same bodies in the same order give the same result.
+#include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/math/vector.h"
 
@@ -23,7 +26,18 @@ struct SeparationBody {
   float height = 2.0f;
 };
 
+// Working storage a caller keeps between calls, so a call allocates nothing
+// once it has seen its largest pack.
+struct SeparationScratch {
+  std::vector<std::pair<uint64_t, uint32_t>> grid;  // (cell key, body index)
+  std::vector<Vec3> push;
+};
+
 // True when any body moved.
-bool separateOverlaps(std::span<SeparationBody> bodies, int passes = 2);
+bool separateOverlaps(std::span<SeparationBody> bodies, SeparationScratch& scratch, int passes = 2);
+inline bool separateOverlaps(std::span<SeparationBody> bodies, int passes = 2) {
+  SeparationScratch scratch;
+  return separateOverlaps(bodies, scratch, passes);
+}
 
 }  // namespace zuvo::nav

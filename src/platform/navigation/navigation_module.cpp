@@ -53,8 +53,10 @@ struct NavigationModule::State {
   }
 
   // Live, bound agents; the rest leave the list.
-  std::vector<NavMeshAgent*> liveAgents() {
-    std::vector<NavMeshAgent*> out;
+  // Kept between frames, so the per-frame call allocates nothing.
+  const std::vector<NavMeshAgent*>& liveAgents() {
+    std::vector<NavMeshAgent*>& out = liveScratch;
+    out.clear();
     std::erase_if(agents, [&](const Ref<NavMeshAgent>& ref) {
       NavMeshAgent* a = ref.get();
       if (!a || a->isDoomed() || a->agentId().empty()) return true;
@@ -63,6 +65,7 @@ struct NavigationModule::State {
     });
     return out;
   }
+  std::vector<NavMeshAgent*> liveScratch;
 
   void bake() {
     bakeDue = false;
@@ -121,7 +124,7 @@ struct NavigationModule::State {
         if (NavMeshObstacle* o = ref.get(); o->isActiveAndEnabled()) o->followObject(*mesh, dt);
       mesh->update(dt);
     }
-    const std::vector<NavMeshAgent*> live = liveAgents();
+    const std::vector<NavMeshAgent*>& live = liveAgents();
     for (NavMeshAgent* a : live) {
       if (a->updatePosition() || !a->isActiveAndEnabled()) continue;
       const Rigidbody* body = a->getComponent<Rigidbody>();
