@@ -14,8 +14,8 @@ void InputQueue::push(const ScriptEvent& event) {
 
 void InputQueue::deliver(InputModule& input) {
   if (pending_.events.empty()) return;
-  input.playScript(std::move(pending_));
-  pending_.events.clear();
+  input.playEvents(pending_.events);
+  pending_.events.clear();  // keeps its storage for the next frame's events
 }
 
 void RealTimeScript::feed(int64_t realNowUs, InputQueue& queue) {

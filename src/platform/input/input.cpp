@@ -100,6 +100,12 @@ void Input::playScript(InputScript script, double startTime) {
   scriptStart_ = startTime;
 }
 
+void Input::playEvents(const std::vector<ScriptEvent>& events, double startTime) {
+  script_.events.assign(events.begin(), events.end());
+  next_ = 0;
+  scriptStart_ = startTime;
+}
+
 void Input::apply(const ScriptEvent& e) {
   switch (e.type) {
     case ScriptEventType::TouchDown: state_.touchDown(scriptTouchSource(e.number), e.position); break;

@@ -44,6 +44,9 @@ class Input {
   // Scripted input. play() replaces any script; its times count from
   // `startTime` (game seconds). apply() takes effect at once.
   void playScript(InputScript script, double startTime = 0);
+  // The same from events the caller keeps: they are copied into the storage
+  // of the script played before, so a steady feed allocates nothing.
+  void playEvents(const std::vector<ScriptEvent>& events, double startTime = 0);
   void apply(const ScriptEvent& event);
   bool scriptPlaying() const { return next_ < script_.events.size(); }
 

@@ -62,6 +62,10 @@ void InputModule::playScript(InputScript script) {
                            static_cast<double>(state_->engine.clock().gameNowUs) / Clock::kMicros);
 }
 
+void InputModule::playEvents(const std::vector<ScriptEvent>& events) {
+  state_->input.playEvents(events, static_cast<double>(state_->engine.clock().gameNowUs) / Clock::kMicros);
+}
+
 bool InputModule::playScriptFile(const std::string& path) {
   std::optional<InputScript> script = loadInputScriptFile(path);
   if (!script) return false;

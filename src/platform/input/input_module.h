@@ -53,6 +53,8 @@ class InputModule final : public EngineModule {
 
   // Plays `script` with its times counted from the current game time.
   void playScript(InputScript script);
+  // Plays events the caller keeps, from the current game time (see Input::playEvents).
+  void playEvents(const std::vector<ScriptEvent>& events);
   // Loads and plays a script file (--input FILE). False, logged, when the
   // file is missing or has bad lines; nothing is played then.
   bool playScriptFile(const std::string& path);

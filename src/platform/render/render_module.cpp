@@ -47,8 +47,8 @@ struct RenderModule::State {
     if (mode == RenderMode::Window) window->swapBuffers();
     stats = result.stats;
     ++framesRendered;
-    const std::vector<VisibilityFlip> flips = updateVisibility(engine, frame.owners, frame.undrawn, result);
-    deliverVisibilityHooks(engine, flips);
+    updateVisibility(engine, frame.owners, frame.undrawn, result, flips);
+    deliverVisibilityHooks(engine, flips, hookReceivers);
   }
 
   void animate() {
@@ -93,6 +93,8 @@ struct RenderModule::State {
   GatheredFrame frame;
   render::FrameResult result;
   std::vector<Animation*> animationList;
+  std::vector<VisibilityFlip> flips;  // kept storage for each frame's visibility changes
+  std::vector<SlotId> hookReceivers;
   DebugLineSource debugLineSource;
   render::FrameStats stats;
   uint64_t framesRendered = 0;

@@ -37,18 +37,17 @@ void callHook(Component& c, bool visible) {
 
 }  // namespace
 
-std::vector<VisibilityFlip> updateVisibility(const Engine& engine, const std::vector<SlotId>& owners,
-                                             const std::vector<SlotId>& undrawn, const render::FrameResult& result) {
-  std::vector<VisibilityFlip> flips;
+void updateVisibility(const Engine& engine, const std::vector<SlotId>& owners, const std::vector<SlotId>& undrawn,
+                      const render::FrameResult& result, std::vector<VisibilityFlip>& flips) {
+  flips.clear();
   for (size_t i = 0; i < owners.size(); ++i)
     if (Renderer* r = liveRenderer(engine, owners[i])) flip(*r, result.visible(i), flips);
   for (SlotId id : undrawn)
     if (Renderer* r = liveRenderer(engine, id)) flip(*r, false, flips);
-  return flips;
 }
 
-void deliverVisibilityHooks(const Engine& engine, const std::vector<VisibilityFlip>& flips) {
-  std::vector<SlotId> receivers;
+void deliverVisibilityHooks(const Engine& engine, const std::vector<VisibilityFlip>& flips,
+                            std::vector<SlotId>& receivers) {
   for (const VisibilityFlip& f : flips) {
     Renderer* r = liveRenderer(engine, f.renderer);
     if (!r || r->isVisible() != f.visible) continue;

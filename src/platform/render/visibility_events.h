@@ -19,12 +19,15 @@ struct VisibilityFlip {
   bool visible;
 };
 
-// Updates the renderers' state from the frame result and returns the flips.
-// `owners` gives the renderer of each draw item; `undrawn` the active
-// renderers that had nothing to draw (they count as unseen).
-std::vector<VisibilityFlip> updateVisibility(const Engine& engine, const std::vector<SlotId>& owners,
-                                             const std::vector<SlotId>& undrawn, const render::FrameResult& result);
+// Updates the renderers' state from the frame result and puts the flips in
+// `flips` (replaced, its storage kept). `owners` gives the renderer of each
+// draw item; `undrawn` the active renderers that had nothing to draw (they
+// count as unseen).
+void updateVisibility(const Engine& engine, const std::vector<SlotId>& owners, const std::vector<SlotId>& undrawn,
+                      const render::FrameResult& result, std::vector<VisibilityFlip>& flips);
 
-void deliverVisibilityHooks(const Engine& engine, const std::vector<VisibilityFlip>& flips);
+// `receivers` is working storage the caller keeps between frames.
+void deliverVisibilityHooks(const Engine& engine, const std::vector<VisibilityFlip>& flips,
+                            std::vector<SlotId>& receivers);
 
 }  // namespace zuvo
