@@ -22,7 +22,7 @@ constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a
 constexpr float kShortestOpen = 5;     // units: the shortest straight probe
 constexpr float kPursuerNose = 2.5f;   // a pursuer's half length: its way to the vehicle starts there
 constexpr float kWayHeight = 0.5f;     // the way's height above the ground (knee-high beds block it)
-constexpr float kWayHalfWidth = 0.25f;
+constexpr float kWayHalfWidth = 0.25f;  // and its half width and half height
 constexpr float kSafeDistance = 25;    // pursuers this far away from a plan's end no longer matter
 
 // Ground (8), interface (9, 10), harmless wrecks (11) and broken parts (15)
@@ -96,10 +96,10 @@ bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) c
 }
 
 // Each pursuer is followed on its present course for a short while only
-// (pursuers turn toward the vehicle), and the farther ahead, the wider the
-// room kept from it.
+// (pursuers turn toward the vehicle).
 Vec3 PathProbe::pursuerAt(size_t i, float t) const { return threats_[i] + velocities_[i] * std::min(t, kThreatLead); }
 
+// The farther ahead, the wider the room kept from each pursuer.
 float PathProbe::nearestPursuer(const AutopilotState& s, float t) const {
   float nearest = 1e9f;
   for (size_t i = 0; i < threats_.size(); ++i) {

@@ -4,9 +4,9 @@
 // the body for kerbs) touch an obstacle there, or would a pursuer on its
 // present course be close by then; and, at the end of a plan, how far ahead
 // is clear, how far away is the nearest pursuer and whether obstacles stand
-// between the pursuers and the vehicle. The ground, interface
-// layers, harmless wreckage and the vehicle's own body are never obstacles;
-// pursuers are followed on their courses rather than probed where they are.
+// between the pursuers and the vehicle. The ground, interface layers,
+// harmless wreckage and the vehicle's own body are never obstacles; pursuers
+// are followed on their courses rather than probed where they are.
 // Each probe is one any-hit box query; nothing is allocated.
 #include <vector>
 
