@@ -45,7 +45,7 @@ struct Outcome {
   float escape = 0;    // seconds the best way on from its end (straight, full left or right) stays clear
   float open = 0;      // 0..1: how far ahead is clear at its end
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
-  float cover = 0;     // 0..1: the share of near pursuers with an obstacle in their way at its end
+  float cover = 0;     // 0..1: the share of near pursuers with an obstacle in their way at its end (1 with none near)
 };
 
 // Seconds of look-ahead: long enough to turn the vehicle right round at full

@@ -85,7 +85,7 @@ float PathProbe::cover(const AutopilotState& s, float t) const {
     const Vec3 middle{from.x + dx * along, s.position.y + kWayHeight, from.z + dz * along};
     if (touches(middle, std::atan2(dx, dz), Vec3{kWayHalfWidth, kWayHalfWidth, way * 0.5f}, Vec3{})) ++covered;
   }
-  return near > 0 ? static_cast<float>(covered) / static_cast<float>(near) : 0.0f;
+  return near > 0 ? static_cast<float>(covered) / static_cast<float>(near) : 1.0f;
 }
 
 bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const {

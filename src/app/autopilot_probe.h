@@ -33,8 +33,9 @@ class PathProbe {
   // 0..1: how far the nearest pursuer would be from `s` at time `t`.
   float away(const AutopilotState& s, float t) const;
   // 0..1: the share of the pursuers near `s` at time `t` whose straight way
-  // to it an obstacle blocks. A pursuer closing in drives straight for the
-  // vehicle, so an obstacle in between is one it may run into.
+  // to it an obstacle blocks, 1 with none near. A pursuer closing in drives
+  // straight for the vehicle, so an obstacle in between is one it may run
+  // into.
   float cover(const AutopilotState& s, float t) const;
 
  private:

@@ -106,8 +106,9 @@ TEST_F(AutopilotTest, ANewVehicleStartsAFreshDrive) {
 }
 
 // Cover: a pursuer near the vehicle whose straight way to it runs into an
-// obstacle (even a knee-high bed) is one the vehicle has cover from; an
-// obstacle beside the way, or a pursuer too far off to matter, gives none.
+// obstacle (even a knee-high bed) is one the vehicle has cover from, one
+// with an obstacle only beside its way is not; with no pursuer near there is
+// nothing to take cover from, which is as good as full cover.
 struct CoverCase {
   const char* name;
   Vec3 pursuer;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"WallInBetween", {0, 0, -15}, {0, 1.5f, -8}, {6, 3, 1}, 1},
                       CoverCase{"KneeHighBedInBetween", {4, 0, 14}, {2, 0.3f, 7}, {8, 0.6f, 1.5f}, 1},
                       CoverCase{"WallBesideTheWay", {0, 0, -15}, {6, 1.5f, -8}, {6, 3, 1}, 0},
-                      CoverCase{"PursuerFarOff", {0, 0, -40}, {0, 1.5f, -20}, {6, 3, 1}, 0}),
+                      CoverCase{"PursuerFarOffInTheOpen", {0, 0, -40}, kNone, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
