@@ -34,12 +34,18 @@ constexpr Plan kPlans[] = {
 
 constexpr float kSimStep = 1 / 30.0f;  // prediction step, seconds
 constexpr float kThreatRange = 60;     // pursuers farther away are ignored
+constexpr float kEscape = 1.5f;        // seconds a way on from a plan's end is followed
+constexpr int kWaysOn[] = {0, -1, 1};  // straight on first: on open ground it settles the matter
 
-// The score of a plan: how long it stays clear comes first.
+// The score of a plan: how long it stays clear comes first, touching an
+// obstacle weighs more than a pursuer coming close (its course is a guess).
 struct Outcome {
   float clearFor = 0;  // seconds before it touches an obstacle or comes close to a pursuer
+  float hitAt = 0;     // seconds before it touches an obstacle
+  float escape = 0;    // seconds the best way on from its end (straight, full left or right) stays clear
   float open = 0;      // 0..1: how far ahead is clear at its end
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
+  float cover = 0;     // 0..1: the share of near pursuers with an obstacle in their way at its end (1 with none near)
 };
 
 // Seconds of look-ahead: long enough to turn the vehicle right round at full
@@ -50,24 +56,61 @@ float lookAhead(const AutopilotHandling& h) {
   return std::clamp(2.0f * 3.14159265f / yawRate + easeIn, 1.5f, 5.0f);
 }
 
-Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon) {
-  AutopilotState s = v.state;
-  Outcome out;
-  float sinceProbe = 0;
+// Moves `s` on one prediction step at a time under the key `keyAt(t)` gives,
+// probing once per probe spacing; `visit(s, t)` returns false to stop.
+// Returns the last time probed clear.
+template <typename KeyAt, typename Visit>
+float predict(AutopilotState& s, const AutopilotHandling& h, const PathProbe& probe, float duration, KeyAt keyAt,
+              Visit visit) {
+  float sinceProbe = 0, clear = 0;
   Vec3 last = s.position;
-  for (float t = kSimStep; t <= horizon + 1e-4f; t += kSimStep) {
-    advance(s, v.handling, t <= plan.switchAt ? plan.first : plan.then, kSimStep);
+  for (float t = kSimStep; t <= duration + 1e-4f; t += kSimStep) {
+    advance(s, h, keyAt(t), kSimStep);
     const Vec3 step = s.position - last;
     last = s.position;
     sinceProbe += std::sqrt(step.x * step.x + step.z * step.z);
     if (sinceProbe < probe.spacing()) continue;
     sinceProbe = 0;
-    if (probe.blocked(s, t)) return out;
-    out.clearFor = t;
+    if (!visit(s, t)) return clear;
+    clear = t;
   }
-  out.clearFor = horizon;
+  return duration;
+}
+
+// A dead end is clear up to the horizon and not a moment after: from the end
+// of a plan the vehicle must still be able to go straight on or turn away.
+float escapeFrom(const AutopilotState& end, const AutopilotHandling& h, const PathProbe& probe) {
+  float best = 0;
+  for (int key : kWaysOn) {
+    AutopilotState s = end;
+    const float clear = predict(s, h, probe, kEscape, [key](float) { return key; },
+                                [&probe](const AutopilotState& at, float) { return !probe.hits(at); });
+    best = std::max(best, clear);
+    if (best >= kEscape) break;
+  }
+  return best;
+}
+
+// Follows `plan` to the first touch of an obstacle, noting when a pursuer
+// first comes close; a plan that stays clear to the end is scored there.
+Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon) {
+  AutopilotState s = v.state;
+  Outcome out;
+  bool crowded = false;
+  out.hitAt = predict(s, v.handling, probe, horizon,
+                      [&plan](float t) { return t <= plan.switchAt ? plan.first : plan.then; },
+                      [&](const AutopilotState& at, float t) {
+                        if (probe.hits(at)) return false;
+                        crowded = crowded || probe.crowded(at, t);
+                        if (!crowded) out.clearFor = t;
+                        return true;
+                      });
+  if (out.hitAt < horizon) return out;
+  if (!crowded) out.clearFor = horizon;
+  out.escape = escapeFrom(s, v.handling, probe);
   out.open = probe.openness(s);
   out.away = probe.away(s, horizon);
+  out.cover = probe.cover(s, horizon);
   return out;
 }
 
@@ -78,7 +121,8 @@ Autopilot::Steer steerOf(int key) {
 float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last) {
   const float steering = (plan.first != 0 ? std::min(plan.switchAt, horizon) : 0) +
                          (plan.then != 0 ? std::max(0.0f, horizon - plan.switchAt) : 0);
-  float score = 10 * o.clearFor + 2 * o.open + 2 * o.away - 1.0f * steering / horizon;
+  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover -
+                1.0f * steering / horizon;
   const Autopilot::Steer first = steerOf(plan.first);
   if (first != last) {
     const bool reversal = first != Autopilot::Steer::None && last != Autopilot::Steer::None;

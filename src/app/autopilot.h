@@ -7,9 +7,15 @@
 // vehicle's path under each with the controller's own grip model. Each path
 // is probed with the vehicle's box for anything it would touch (the ground,
 // harmless wrecks and its own body do not count) and against where the
-// pursuers are heading. The plan that stays clear longest, then points at the
-// most open space, with the least steering, gives the key to hold for the
-// next frame, pressed through the same input a player's keyboard uses.
+// pursuers are heading. A plan clear to its end is also tried onward (straight
+// on, or full lock either way) so that it does not end in a pocket too tight
+// to leave. The plan that stays clear longest (touching an obstacle counts
+// worse than a pursuer coming close, whose course is only a guess), then has
+// a way on, points at the most open space, keeps pursuers far off with
+// obstacles in their way (pursuers closing in drive straight for the vehicle
+// and so into what stands between), with the least steering, gives the key to
+// hold for the next frame, pressed through the same input a player's
+// keyboard uses.
 //
 // It reads only world state and keeps nothing from one round to the next, so
 // a seeded headless run steers the same way every time and every round starts

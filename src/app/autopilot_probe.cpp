@@ -20,6 +20,9 @@ constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed
 constexpr float kThreatSpread = 0.1f;  // how fast, as a share of its speed, a pursuer's whereabouts grow uncertain
 constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a plan, at its speed
 constexpr float kShortestOpen = 5;     // units: the shortest straight probe
+constexpr float kPursuerNose = 2.5f;   // a pursuer's half length: its way to the vehicle starts there
+constexpr float kWayHeight = 0.5f;     // the way's height above the ground (knee-high beds block it)
+constexpr float kWayHalfWidth = 0.25f;  // and its half width and half height
 constexpr float kSafeDistance = 25;    // pursuers this far away from a plan's end no longer matter
 
 // Ground (8), interface (9, 10), harmless wrecks (11) and broken parts (15)
@@ -46,9 +49,9 @@ PathProbe::PathProbe(const AutopilotVehicle& v, const Transform& root, const std
   threatReach_ = std::max(h.halfExtents.x, h.halfExtents.z) + kThreatBody;
 }
 
-bool PathProbe::blocked(const AutopilotState& s, float t) const {
-  return nearestPursuer(s, t) < threatReach_ || touches(s.position, s.yaw, half_, centre_);
-}
+bool PathProbe::hits(const AutopilotState& s) const { return touches(s.position, s.yaw, half_, centre_); }
+
+bool PathProbe::crowded(const AutopilotState& s, float t) const { return nearestPursuer(s, t) < threatReach_; }
 
 float PathProbe::openness(const AutopilotState& s) const {
   const float speed = std::max(kShortestOpen, s.travel.magnitude() * s.speed);
@@ -67,6 +70,24 @@ float PathProbe::away(const AutopilotState& s, float t) const {
   return std::clamp(nearestPursuer(s, t), 0.0f, kSafeDistance) / kSafeDistance;
 }
 
+float PathProbe::cover(const AutopilotState& s, float t) const {
+  const float vehicleReach = std::max(v_.handling.halfExtents.x, v_.handling.halfExtents.z);
+  int near = 0, covered = 0;
+  for (size_t i = 0; i < threats_.size(); ++i) {
+    const Vec3 from = pursuerAt(i, t);
+    const float dx = s.position.x - from.x, dz = s.position.z - from.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length > kSafeDistance) continue;
+    ++near;
+    const float way = length - kPursuerNose - vehicleReach;  // from its nose to the vehicle's side
+    if (way <= 0) continue;
+    const float along = (kPursuerNose + way * 0.5f) / length;
+    const Vec3 middle{from.x + dx * along, s.position.y + kWayHeight, from.z + dz * along};
+    if (touches(middle, std::atan2(dx, dz), Vec3{kWayHalfWidth, kWayHalfWidth, way * 0.5f}, Vec3{})) ++covered;
+  }
+  return near > 0 ? static_cast<float>(covered) / static_cast<float>(near) : 1.0f;
+}
+
 bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const {
   const Quat rotation = AngleAxis(yaw * (180 / 3.14159265f), Vec3::up());
   const Physics::ColliderVeto veto{&notAnObstacle, &root_};
@@ -75,12 +96,14 @@ bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) c
 }
 
 // Each pursuer is followed on its present course for a short while only
-// (pursuers turn toward the vehicle), and the farther ahead, the wider the
-// room kept from it.
+// (pursuers turn toward the vehicle).
+Vec3 PathProbe::pursuerAt(size_t i, float t) const { return threats_[i] + velocities_[i] * std::min(t, kThreatLead); }
+
+// The farther ahead, the wider the room kept from each pursuer.
 float PathProbe::nearestPursuer(const AutopilotState& s, float t) const {
   float nearest = 1e9f;
   for (size_t i = 0; i < threats_.size(); ++i) {
-    const Vec3 q = threats_[i] + velocities_[i] * std::min(t, kThreatLead);
+    const Vec3 q = pursuerAt(i, t);
     const float dx = q.x - s.position.x, dz = q.z - s.position.z;
     nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz) - kThreatSpread * velocities_[i].magnitude() * t);
   }

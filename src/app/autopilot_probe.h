@@ -3,9 +3,10 @@
 // vehicle: would the vehicle's box (with a margin, reaching a little below
 // the body for kerbs) touch an obstacle there, or would a pursuer on its
 // present course be close by then; and, at the end of a plan, how far ahead
-// is clear and how far away is the nearest pursuer. The ground, interface
-// layers, harmless wreckage and the vehicle's own body are never obstacles;
-// pursuers are followed on their courses rather than probed where they are.
+// is clear, how far away is the nearest pursuer and whether obstacles stand
+// between the pursuers and the vehicle. The ground, interface layers,
+// harmless wreckage and the vehicle's own body are never obstacles; pursuers
+// are followed on their courses rather than probed where they are.
 // Each probe is one any-hit box query; nothing is allocated.
 #include <vector>
 
@@ -21,17 +22,26 @@ class PathProbe {
 
   // Path distance between two probes: boxes of consecutive probes overlap.
   float spacing() const { return spacing_; }
-  // `s` is where the vehicle would be `t` seconds from now.
-  bool blocked(const AutopilotState& s, float t) const;
+  // Would the vehicle's box at `s` touch an obstacle?
+  bool hits(const AutopilotState& s) const;
+  // `s` is where the vehicle would be `t` seconds from now: would a pursuer
+  // on its present course be too close by then?
+  bool crowded(const AutopilotState& s, float t) const;
   // 0..1: the share of the straight runs ahead of `s` (a fraction of a second
   // up to over a second and a half at its speed) that are clear.
   float openness(const AutopilotState& s) const;
   // 0..1: how far the nearest pursuer would be from `s` at time `t`.
   float away(const AutopilotState& s, float t) const;
+  // 0..1: the share of the pursuers near `s` at time `t` whose straight way
+  // to it an obstacle blocks, 1 with none near. A pursuer closing in drives
+  // straight for the vehicle, so an obstacle in between is one it may run
+  // into.
+  float cover(const AutopilotState& s, float t) const;
 
  private:
   bool touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const;
   float nearestPursuer(const AutopilotState& s, float t) const;
+  Vec3 pursuerAt(size_t i, float t) const;
 
   const AutopilotVehicle& v_;
   const Transform& root_;

@@ -1,9 +1,14 @@
 // The built-in driver's choice of key for a vehicle on open ground with an
-// obstacle, a gap or a pursuer ahead of it, and its fresh start with a new
-// vehicle.
+// obstacle, a gap or a pursuer ahead of it, its fresh start with a new
+// vehicle, and its probe's sense of cover from pursuers.
 #include "app/autopilot.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/autopilot_probe.h"
+#include "app/autopilot_vehicle.h"
 
 #include "app/runner_input.h"
 #include "platform/physics/box_collider.h"
@@ -99,6 +104,42 @@ TEST_F(AutopilotTest, ANewVehicleStartsAFreshDrive) {
   frame();
   EXPECT_EQ(pilot.decide(second), Autopilot::Steer::None);
 }
+
+// Cover: a pursuer near the vehicle whose straight way to it runs into an
+// obstacle (even a knee-high bed) is one the vehicle has cover from, one
+// with an obstacle only beside its way is not; with no pursuer near there is
+// nothing to take cover from, which is as good as full cover.
+struct CoverCase {
+  const char* name;
+  Vec3 pursuer;
+  Vec3 wallCentre;  // unused when y < 0
+  Vec3 wallSize;
+  float expected;
+};
+
+class AutopilotCover : public AutopilotTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(AutopilotCover, CountsPursuersWithAnObstacleInTheirWay) {
+  const CoverCase& c = GetParam();
+  ground(400, 8);
+  Transform& v = vehicle(kCarSize);
+  if (c.wallCentre.y >= 0) wall(c.wallCentre, c.wallSize);
+  frame();
+  const AutopilotVehicle read = readAutopilotVehicle(v);
+  const std::vector<Vec3> positions{c.pursuer}, velocities{Vec3{}};
+  const Physics::QueryBatch batch;
+  const PathProbe probe(read, v, positions, velocities);
+  EXPECT_FLOAT_EQ(probe.cover(read.state, 0), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, AutopilotCover,
+    ::testing::Values(CoverCase{"OpenGround", {0, 0, -15}, kNone, {}, 0},
+                      CoverCase{"WallInBetween", {0, 0, -15}, {0, 1.5f, -8}, {6, 3, 1}, 1},
+                      CoverCase{"KneeHighBedInBetween", {4, 0, 14}, {2, 0.3f, 7}, {8, 0.6f, 1.5f}, 1},
+                      CoverCase{"WallBesideTheWay", {0, 0, -15}, {6, 1.5f, -8}, {6, 3, 1}, 0},
+                      CoverCase{"PursuerFarOffInTheOpen", {0, 0, -40}, kNone, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zuvo::test
