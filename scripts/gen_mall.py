@@ -260,9 +260,11 @@ def mall_building(s):
     s.add("Mall_Block", tag="Untagged", position=[0, 0, centre], components=[box_collider([2 * MALL_HALF_WIDTH, 12, MALL_DEPTH], [0, 6.0, 0])])
     s.add("Mall_Pillars", tag="Untagged", position=[0, 0, MALL_FRONT_Z - 0.45],
           components=[box_collider([2 * MALL_HALF_WIDTH, 6, 0.9], [0, 3.0, 0])])
+    # The dock runs on to the north wall: a gap behind it would be a dead end
+    # too narrow to turn in.
     dock_width = DOCK_FACE_X - MALL_HALF_WIDTH
-    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + dock_width / 2, 0, 78],
-          components=[box_collider([dock_width, 1.2, 36], [0, 0.6, 0])])
+    s.add("Loading_Dock", tag="Untagged", position=[MALL_HALF_WIDTH + dock_width / 2, 0, 83.5],
+          components=[box_collider([dock_width, 1.2, 47], [0, 0.6, 0])])
     s.add("Mall_Sign_Text", position=[0, 15.35, MALL_FRONT_Z + 0.9], components=[
         comp("TextMesh", text="MALL", characterSize=3.6, anchor="MiddleCenter", alignment="Center", color=[1, 0.97, 0.9])])
     s.add("Canopy", components=[comp("MeshFilter", model="mall_canopy"),
