@@ -136,16 +136,18 @@ float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::St
 void Autopilot::gatherThreats(Vec3 around) {
   threatPositions_.clear();
   threatVelocities_.clear();
-  for (GameObject* enemy : engine_.findGameObjectsWithTag("Enemy")) {
-    const Vec3 p = enemy->transform().position();
+  // Visited in place: no list of the pursuers is built each frame.
+  engine_.forEachWithTag("Enemy", [&](GameObject& enemy) {
+    const Vec3 p = enemy.transform().position();
     const float dx = p.x - around.x, dz = p.z - around.z;
-    if (dx * dx + dz * dz > kThreatRange * kThreatRange) continue;
+    if (dx * dx + dz * dz > kThreatRange * kThreatRange) return true;
     Vec3 velocity;
-    if (const NavMeshAgent* agent = enemy->getComponent<NavMeshAgent>()) velocity = agent->velocity();
-    else if (const Rigidbody* body = enemy->getComponent<Rigidbody>()) velocity = body->velocity();
+    if (const NavMeshAgent* agent = enemy.getComponent<NavMeshAgent>()) velocity = agent->velocity();
+    else if (const Rigidbody* body = enemy.getComponent<Rigidbody>()) velocity = body->velocity();
     threatPositions_.push_back(p);
     threatVelocities_.push_back(velocity);
-  }
+    return true;
+  });
 }
 
 Autopilot::Steer Autopilot::decide(Transform& vehicle) {
