@@ -8,6 +8,7 @@
 
 #include "app/autopilot.h"
 #include "app/runner_input.h"
+#include "bench_ground.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/math/quaternion.h"
@@ -23,11 +24,7 @@ using namespace zuvo;
 // A ground (layer 8), `count` car-sized boxes in rows 8 m apart and a
 // vehicle in an aisle among them, facing +z. Returns the vehicle.
 Transform& buildLot(Engine& engine, int count) {
-  engine.addModule(std::make_unique<PhysicsModule>(engine));
-  GameObject* ground = engine.createObject("Ground");
-  ground->setLayer(8);
-  ground->transform().setPosition({0, -0.5f, 0});
-  ground->addComponent<BoxCollider>()->setSize({560, 1, 560});
+  bench::addPhysicsAndGround(engine);
   const int perRow = int(std::ceil(std::sqrt(float(count))));
   for (int i = 0; i < count; ++i) {
     GameObject* parked = engine.createObject("Parked");

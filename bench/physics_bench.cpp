@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_ground.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -121,13 +122,7 @@ class Pursuer : public Component {
 
 // The stage of the module cases: a box ground and `count` pursuers on a grid.
 void buildPursuerStage(Engine& engine, int count) {
-  engine.addModule(std::make_unique<PhysicsModule>(engine));
-  GameObject* ground = engine.createObject("Ground");
-  ground->setLayer(8);
-  // A box ground keeps Bullet's box-on-triangles narrowphase (the world case
-  // above covers meshes) out of what these cases measure.
-  ground->transform().setPosition({0, -0.5f, 0});
-  ground->addComponent<BoxCollider>()->setSize({560, 1, 560});
+  bench::addPhysicsAndGround(engine);  // the world case above covers mesh grounds
   const int perRow = int(std::ceil(std::sqrt(float(count))));
   for (int i = 0; i < count; ++i) {
     GameObject* p = engine.createObject("Pursuer");
