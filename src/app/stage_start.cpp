@@ -1,23 +1,22 @@
 #include "app/stage_start.h"
 
-#include "common/setting_keys.h"
-
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
-#include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "round/splash_screen.h"
+#include "round/title_start_button.h"
 #include "vehicles/vehicle_templates.h"
 
 namespace zuvo {
 
 namespace {
 
-// What the stage and vehicle screens leave behind for the round: the stored
-// stage key, and the chosen vehicle in the round manager and the stored settings.
-bool chooseAsTheMenusWould(Engine& engine, const std::string& stage, const std::optional<std::string>& vehicle) {
-  engine.settings().setString(keys::kLevelname, stage);
+// What the stage and vehicle screens leave behind for the round: the new game
+// on the stage (its key, the pursuers' speed, the defaults), and the chosen
+// vehicle in the round manager and the stored settings.
+bool chooseAsTheMenusWould(const std::string& stage, const std::optional<std::string>& vehicle) {
+  commitNewGame(stage, kNewGamePursuerSpeed);
   GeneralManager* gm = GeneralManager::Instance.get();
   return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
 }
@@ -39,7 +38,7 @@ bool startStageRound(Engine& engine, const std::string& stage, const std::option
   } else {
     log::warn("app", "'splash' holds no SplashScreen; the first-run settings are not seeded");
   }
-  if (!chooseAsTheMenusWould(engine, stage, vehicle)) return false;
+  if (!chooseAsTheMenusWould(stage, vehicle)) return false;
   scenes.loadScene(stage);
   scenes.processRequests();
   GeneralManager* gm = GeneralManager::Instance.get();

@@ -18,13 +18,16 @@ namespace zuvo {
 // locked; then the settings are saved.
 void commitNewGame(std::string_view stage, float enemySpeed);
 
+// The pursuers' speed a new game stores unless its button sets another.
+inline constexpr float kNewGamePursuerSpeed = 19;
+
 class TitleStartButton : public Component {
  public:
   static void describe(TypeBuilder<TitleStartButton>& b);
 
   std::string stage = "mall";  // the stage key the title shows
   std::string whereTo = "loading";
-  float enemySpeed = 19;  // the pursuers' speed for the round ("ESpeed")
+  float enemySpeed = kNewGamePursuerSpeed;  // the pursuers' speed for the round ("ESpeed")
   bool pressed = false;
 
   void Update() override;
