@@ -29,6 +29,11 @@ const char* usageText() {
          "  --max-round-seconds S\n"
          "                    with --stage: end a round that lasts S seconds of game time as a wreck\n"
          "                    would (default 900 headless, none in a window); its JSON says \"capped\"\n"
+         "  --record FILE     write a replay of this run (input, frame lengths, world digests)\n"
+         "  --replay FILE     play a recorded run again with its input and check every digest;\n"
+         "                    exits with 4 at the first frame that differs\n"
+         "  --compare-replays A B\n"
+         "                    report the first frame where two replays differ (exit 4), else 0\n"
          "  --json            print machine-readable results on stdout\n"
          "  --help            show this text\n";
 }
@@ -104,6 +109,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!s || !(*s > 0) || !std::isfinite(*s)) r.error = "--max-round-seconds needs a positive number, got '" + *v + "'";
         else r.options.maxRoundSeconds = *s;
       }
+    } else if (a == "--record" || a == "--replay") {
+      if (auto v = value(i, a)) {
+        if (v->empty()) r.error = a + " needs a file name";
+        else (a == "--record" ? r.options.record : r.options.replay) = *v;
+      }
+    } else if (a == "--compare-replays") {
+      if (i + 2 >= args.size()) {
+        r.error = "--compare-replays needs two files";
+      } else {
+        r.options.compareReplays = std::make_pair(args[i + 1], args[i + 2]);
+        i += 2;
+      }
     } else if (a == "--input") {
       if (auto v = value(i, a)) r.options.input = *v;
     } else if (a == "--seconds") {
@@ -122,6 +139,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (r.error.empty() && r.options.maxRoundSeconds && !r.options.stage) r.error = "--max-round-seconds needs --stage";
   if (r.error.empty() && r.options.autopilot && r.options.input)
     r.error = "--autopilot and --input both steer; use one of them";
+  if (r.error.empty() && r.options.replay) {
+    // The recording says how the run started and what steered it.
+    const RunOptions& o = r.options;
+    if (o.scene || o.stage || o.vehicle || o.rounds || o.maxRoundSeconds || o.input || o.autopilot || o.seconds ||
+        o.record || o.seed != RunOptions{}.seed)
+      r.error = "--replay takes the run's start and input from its file; use it with --headless, --data-dir, "
+                "--json or --screenshot only";
+  }
   if (r.error.empty() && r.options.screenshot && r.options.headless)
     r.error = "--screenshot draws offscreen; it cannot be combined with --headless";
   return r;

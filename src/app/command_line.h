@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuvo {
@@ -26,6 +27,11 @@ struct RunOptions {
   // With --stage: game seconds after which a running round ends as a wreck
   // would. Unset: kDefaultHeadlessRoundCap in headless runs, no cap otherwise.
   std::optional<float> maxRoundSeconds;
+  // Replays: write this run's replay to `record` at the end; play the run
+  // recorded in `replay` and check it; or compare two replays' digests.
+  std::optional<std::string> record;
+  std::optional<std::string> replay;
+  std::optional<std::pair<std::string, std::string>> compareReplays;
 };
 
 inline constexpr float kDefaultHeadlessRoundCap = 900;

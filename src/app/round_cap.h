@@ -11,6 +11,10 @@ struct RunOptions;
 class RoundCap {
  public:
   explicit RoundCap(const RunOptions& options);
+  // A cap of `seconds` (none: rounds run until they end), as a replay recorded it.
+  explicit RoundCap(std::optional<float> seconds) : seconds_(seconds) {}
+
+  std::optional<float> seconds() const { return seconds_; }
 
   // Call between frames: ends the running round once it reached the cap.
   void afterFrame();

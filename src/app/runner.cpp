@@ -6,10 +6,12 @@
 #include "app/frame_timer.h"
 #include "app/quit_save_report.h"
 #include "app/round_cap.h"
+#include "app/run_replay.h"
 #include "app/runner_input.h"
 #include "app/stage_start.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "game_registry.h"
 #include "platform/audio/audio_module.h"
@@ -104,7 +106,12 @@ struct RunHooksScope {
 
 }  // namespace
 
-int runGame(const RunOptions& options, std::ostream& out) {
+int runGame(const RunOptions& given, std::ostream& out) {
+  if (given.compareReplays) return compareReplayFiles(given.compareReplays->first, given.compareReplays->second, given.json, out);
+  std::optional<Replay> replay;
+  if (given.replay && !(replay = loadReplayForRun(*given.replay))) return 2;
+  // A replay runs as its recording started.
+  const RunOptions options = replay ? replayRunOptions(given, *replay) : given;
   std::string dataDir;
   if (options.dataDir) {
     dataDir = *options.dataDir;
@@ -121,16 +128,22 @@ int runGame(const RunOptions& options, std::ostream& out) {
   registerGameComponents();
   seedRandom(options.seed);
   RunHooksScope hooks;
-  if (!dataDir.empty()) os::installAnalytics(std::make_unique<os::FileAnalytics>(dataDir));
+  if (!dataDir.empty() && !replay) os::installAnalytics(std::make_unique<os::FileAnalytics>(dataDir));
   // Headless and screenshot runs never start a browser; they record the request.
   os::setRecordOnly(options.headless || options.screenshot.has_value());
   int exitCode = 0;
   {
     Engine engine;
-    if (!dataDir.empty()) {
+    if (replay) {
+      engine.setSettings(replaySettings(*replay));
+    } else if (!dataDir.empty()) {
       if (auto path = joinDataFile(dataDir, "settings.db")) engine.setSettings(SettingsStore::openSqlite(*path));
     }
     InputModule& input = engine.addModule(std::make_unique<InputModule>(engine));
+    RoundCap roundCap = replay ? RoundCap(replay->roundCap) : RoundCap(options);
+    std::optional<RunReplay> replayed;  // the run's recording, or the recording it plays
+    if (replay) replayed.emplace(engine, input, std::move(*replay));
+    else replayed.emplace(engine, input, options, roundCap.seconds(), joinDataFile(dataDir, "last_round.replay").value_or(""));
     engine.addModule(std::make_unique<AudioModule>(engine, options.headless || options.screenshot ? AudioOutput::None : AudioOutput::Device));
     engine.addModule(std::make_unique<TweenModule>(engine));
     engine.addModule(std::make_unique<PhysicsModule>(engine));
@@ -151,12 +164,13 @@ int runGame(const RunOptions& options, std::ostream& out) {
     }
     const bool windowed = render->mode() == RenderMode::Window;
     FrameTimer timer(windowed);
-    RoundCap roundCap(options);
+    auto nextFrameUs = [&] { return replayed->nextFrameUs([&] { return timer.nextFrameUs(); }); };
     int roundsEnded = 0;
     int stageLoads = 0;  // the first load and every restart's reload
     // Headless runs stop after one round unless told otherwise; a window keeps
     // going while the player restarts.
-    const int roundsWanted = options.rounds.value_or(options.headless ? 1 : 0);
+    // A replay plays every recorded frame.
+    const int roundsWanted = replayed->playingBack() ? 0 : options.rounds.value_or(options.headless ? 1 : 0);
     if (options.stage) {
       engine.addPhaseHandler(Phase::SceneReady, [&] {
         if (scenes.activeName() == *options.stage) ++stageLoads;
@@ -177,7 +191,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
         return 2;
       }
-      if (!startStageRound(engine, *options.stage, options.vehicle, [&] { return timer.nextFrameUs(); })) return 1;
+      if (!startStageRound(engine, *options.stage, options.vehicle, nextFrameUs)) return 1;
     } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");
@@ -207,11 +221,12 @@ int runGame(const RunOptions& options, std::ostream& out) {
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
       // A screenshot run ends at its picture, which may show the last game-over screen.
       if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
+      if (replayed->playedOut()) break;
       if (!windowed && engine.clock().realNowUs >= realLimitUs) {
         log::warn("app", "stopped: game time stood still too long");
         break;
       }
-      const int64_t frameUs = timer.nextFrameUs();
+      const int64_t frameUs = nextFrameUs();
       if (scripted) scripted->feed(engine.clock().realNowUs + frameUs, queued);
       queued.deliver(input);
       engine.runFrame(frameUs);
@@ -221,15 +236,18 @@ int runGame(const RunOptions& options, std::ostream& out) {
       }
       if (autopilot) autopilot->afterFrame();
       roundCap.afterFrame();
+      if (!replayed->afterFrame()) break;
       if (tapper && (roundsWanted == 0 || roundsEnded < roundsWanted)) {
         tapper->afterFrame(engine.clock().gameNowUs, render->renderSize().width, render->renderSize().height);
       }
       timer.pace(windowed && render->window() && render->window()->vsync());
     }
+    const bool asRecorded = replayed->endOfRun();
     // The time limit ends a running round the way a wreck would.
-    if (options.stage) {
+    if (options.stage && asRecorded) {
       if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
     }
+    if (!replayed->finish(options.record)) exitCode = 1;
     const std::string sceneName = scenes.activeName();
     const float gameSeconds = static_cast<float>(static_cast<double>(engine.clock().gameNowUs) / Clock::kMicros);
     const size_t objects = engine.liveObjectCount();
@@ -255,6 +273,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
       out << "scene " << sceneName << ": " << engine.clock().frameCount << " frames, " << formatFloat(gameSeconds)
           << " s of game time\n";
     }
+    if (replayed->playingBack()) exitCode = reportReplayCheck(*replayed, options.json, out, exitCode);
     exitCode = reportQuitSave(engine.settings(), options.json, out, exitCode);
   }
   log::closeFile();

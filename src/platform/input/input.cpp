@@ -117,15 +117,45 @@ void Input::apply(const ScriptEvent& e) {
     case ScriptEventType::TouchCancel: state_.touchCanceled(scriptTouchSource(e.number)); break;
     case ScriptEventType::KeyDown: state_.setKey(e.key, true); break;
     case ScriptEventType::KeyUp: state_.setKey(e.key, false); break;
-    case ScriptEventType::Axis:
-      if (!namedAxisFromName(e.axis)) {
-        warnUnknown("axis", e.axis);
-        break;
-      }
-      scriptedAxes_[e.axis] = std::isnan(e.value) ? 0.0f : std::fmax(-1.0f, std::fmin(1.0f, e.value));
-      break;
+    case ScriptEventType::Axis: setScriptedAxis(e.axis, e.value); break;
     case ScriptEventType::ButtonDown: state_.setJoystickButton(e.number, true); break;
     case ScriptEventType::ButtonUp: state_.setJoystickButton(e.number, false); break;
+  }
+}
+
+void Input::setScriptedAxis(std::string_view name, float value) {
+  if (!namedAxisFromName(name)) {
+    warnUnknown("axis", name);
+    return;
+  }
+  if (sink_) sink_->onInputEvent({.type = InputEventType::ScriptedAxis, .value = value, .axis = std::string(name)});
+  scriptedAxes_[std::string(name)] = std::isnan(value) ? 0.0f : std::fmax(-1.0f, std::fmin(1.0f, value));
+}
+
+void Input::setEventSink(InputEventSink* sink) {
+  sink_ = sink;
+  state_.setEventSink(sink);
+}
+
+void applyInputEvent(Input& input, const InputEvent& e) {
+  InputState& s = input.state();
+  switch (e.type) {
+    case InputEventType::Key: s.setKey(static_cast<Key>(e.code), e.pressed); break;
+    case InputEventType::MouseMove: s.mouseMoved(e.position); break;
+    case InputEventType::MouseButton: s.mouseButton(e.code, e.pressed, e.position); break;
+    case InputEventType::TouchDown: s.touchDown(e.source, e.position); break;
+    case InputEventType::TouchMove: s.touchMoved(e.source, e.position); break;
+    case InputEventType::TouchUp: s.touchUp(e.source, e.position); break;
+    case InputEventType::TouchLift: s.touchUp(e.source); break;
+    case InputEventType::TouchCancel: s.touchCanceled(e.source); break;
+    case InputEventType::JoystickButton: s.setJoystickButton(e.code, e.pressed); break;
+    case InputEventType::ControllerAxis: s.setControllerAxis(static_cast<ControllerAxis>(e.code), e.value); break;
+    case InputEventType::Dpad: s.setDpad(static_cast<DpadDirection>(e.code), e.pressed); break;
+    case InputEventType::ReleaseController: s.releaseController(); break;
+    case InputEventType::ScreenSize: s.setScreenSize(e.width, e.height); break;
+    case InputEventType::ScriptedAxis: input.setScriptedAxis(e.axis, e.value); break;
+    case InputEventType::Focus:
+    case InputEventType::Count: break;
   }
 }
 

@@ -48,6 +48,13 @@ class Input {
   // of the script played before, so a steady feed allocates nothing.
   void playEvents(const std::vector<ScriptEvent>& events, double startTime = 0);
   void apply(const ScriptEvent& event);
+  // A scripted value of a named axis (what "axis NAME VALUE" does), clamped
+  // to [-1, 1], NaN as 0; an unknown name logs once and is ignored.
+  void setScriptedAxis(std::string_view name, float value);
+
+  // Every change to the snapshot and the scripted axes goes to `sink` (see
+  // InputState::setEventSink); null: none. Not owned.
+  void setEventSink(InputEventSink* sink);
   bool scriptPlaying() const { return next_ < script_.events.size(); }
 
  private:
@@ -62,6 +69,7 @@ class Input {
   std::size_t next_ = 0;
   double scriptStart_ = 0;
   mutable std::set<std::string, std::less<>> warned_;
+  InputEventSink* sink_ = nullptr;
 };
 
 // Source id of script finger `id` in the snapshot (distinct from SDL fingers

@@ -13,19 +13,45 @@
 // Scripted input plays by game time from the moment it is handed over; key
 // axes ease on real time, so they still move at time scale 0.
 //
+// Recording and playback: a recorder hears every change to the snapshot
+// (devices, scripts, played events) and every window focus change, each with
+// its frame. During playback the devices, scripts, played events, screen
+// sizes and window focus are all ignored; instead every input phase applies
+// the playback's events of that frame at the same points (those recorded
+// between frames before the frame's edges are cleared, the others after).
+//
 // Lifetime: owned by the engine. Holds SDL game controllers only after
 // openControllers(); then it must go before SDL_Quit (the engine destroys its
 // modules in its destructor).
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <memory>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/input_event.h"
 
 union SDL_Event;
 
 namespace zuvo {
+
+// Hears the recorded events; see InputModule::setRecorder.
+class InputRecorder {
+ public:
+  virtual ~InputRecorder() = default;
+  virtual void record(const TimedInputEvent& event) = 0;
+};
+
+// Gives the events to play in one frame; see InputModule::setPlayback.
+class InputPlayback {
+ public:
+  virtual ~InputPlayback() = default;
+  // The events of `frame` recorded before (or inside) its input phase, in
+  // their order; the span stays valid until the next call.
+  virtual std::span<const TimedInputEvent> eventsFor(std::uint64_t frame, bool beforeFrame) = 0;
+};
 
 class InputModule final : public EngineModule {
  public:
@@ -58,6 +84,15 @@ class InputModule final : public EngineModule {
   // Loads and plays a script file (--input FILE). False, logged, when the
   // file is missing or has bad lines; nothing is played then.
   bool playScriptFile(const std::string& path);
+
+  // The window's focus: passed to the engine (Engine::setFocus) and to the
+  // recorder; ignored during playback.
+  void focusChanged(bool focused);
+
+  // Not owned; null stops. Both may be set (a replay that records again).
+  void setRecorder(InputRecorder* recorder);
+  void setPlayback(InputPlayback* playback);
+  bool playingBack() const;
 
  private:
   struct State;

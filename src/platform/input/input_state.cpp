@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kTag = "input";
 }
 
+InputState::Change::Change(InputState& state, const InputEvent& event) : state_(state) {
+  if (state.changeDepth_++ == 0 && state.sink_) state.sink_->onInputEvent(event);
+}
+
 void InputState::beginFrame() {
   for (ButtonTracker& k : keys_) k.beginFrame();
   for (ButtonTracker& b : pointerButtons_) b.beginFrame();
@@ -34,6 +38,7 @@ void InputState::beginFrame() {
 }
 
 void InputState::setKey(Key key, bool pressed) {
+  const Change change(*this, {.type = InputEventType::Key, .code = static_cast<int>(key), .pressed = pressed});
   const auto i = static_cast<std::size_t>(key);
   if (i >= kKeyCount) {
     log::warn(kTag, "setKey: key " + std::to_string(i) + " is out of range; ignored");
@@ -48,11 +53,13 @@ ButtonState InputState::key(Key key) const {
 }
 
 void InputState::mouseMoved(Vec2 position) {
+  const Change change(*this, {.type = InputEventType::MouseMove, .position = position});
   if (!primarySource_ || *primarySource_ == kMouseTouchSource) pointer_.position = position;
   touchMoved(kMouseTouchSource, position);
 }
 
 void InputState::mouseButton(int button, bool pressed, Vec2 position) {
+  const Change change(*this, {.type = InputEventType::MouseButton, .code = button, .pressed = pressed, .position = position});
   if (button < 0 || button >= kPointerButtonCount) {
     log::warn(kTag, "mouseButton: button " + std::to_string(button) + " is not 0, 1 or 2; ignored");
     return;
@@ -84,6 +91,7 @@ int InputState::freeTouchId() const {
 }
 
 void InputState::touchDown(std::uint64_t source, Vec2 position) {
+  const Change change(*this, {.type = InputEventType::TouchDown, .source = source, .position = position});
   if (activeTouch(source)) {  // a repeated down without an up: take it as a move
     touchMoved(source, position);
     return;
@@ -103,6 +111,7 @@ void InputState::touchDown(std::uint64_t source, Vec2 position) {
 }
 
 void InputState::touchMoved(std::uint64_t source, Vec2 position) {
+  const Change change(*this, {.type = InputEventType::TouchMove, .source = source, .position = position});
   TrackedTouch* t = activeTouch(source);
   if (!t) return;
   t->touch.delta += position - t->touch.position;
@@ -112,6 +121,7 @@ void InputState::touchMoved(std::uint64_t source, Vec2 position) {
 }
 
 void InputState::touchUp(std::uint64_t source, Vec2 position) {
+  const Change change(*this, {.type = InputEventType::TouchUp, .source = source, .position = position});
   TrackedTouch* t = activeTouch(source);
   if (!t) return;
   touchMoved(source, position);
@@ -119,10 +129,12 @@ void InputState::touchUp(std::uint64_t source, Vec2 position) {
 }
 
 void InputState::touchUp(std::uint64_t source) {
+  const Change change(*this, {.type = InputEventType::TouchLift, .source = source});
   if (TrackedTouch* t = activeTouch(source)) endTouch(*t, false);
 }
 
 void InputState::touchCanceled(std::uint64_t source) {
+  const Change change(*this, {.type = InputEventType::TouchCancel, .source = source});
   if (TrackedTouch* t = activeTouch(source)) endTouch(*t, true);
 }
 
@@ -161,6 +173,7 @@ std::vector<Touch> InputState::touches() const {
 }
 
 void InputState::setJoystickButton(int button, bool pressed) {
+  const Change change(*this, {.type = InputEventType::JoystickButton, .code = button, .pressed = pressed});
   if (button < 0 || button >= kJoystickButtonCount) {
     log::warn(kTag, "joystick button " + std::to_string(button) + " is out of range 0..19; ignored");
     return;
@@ -174,6 +187,7 @@ ButtonState InputState::joystickButton(int button) const {
 }
 
 void InputState::setControllerAxis(ControllerAxis axis, float value) {
+  const Change change(*this, {.type = InputEventType::ControllerAxis, .code = static_cast<int>(axis), .value = value});
   const int i = static_cast<int>(axis);
   if (i < 0 || i >= static_cast<int>(ControllerAxis::Count)) {
     log::warn(kTag, "controller axis " + std::to_string(i) + " is out of range; ignored");
@@ -197,6 +211,7 @@ float InputState::controllerAxis(ControllerAxis axis) const {
 }
 
 void InputState::setDpad(DpadDirection direction, bool pressed) {
+  const Change change(*this, {.type = InputEventType::Dpad, .code = static_cast<int>(direction), .pressed = pressed});
   dpad_[static_cast<std::size_t>(direction) & 3u] = pressed;
 }
 
@@ -211,12 +226,15 @@ float InputState::dpadY() const {
 }
 
 void InputState::releaseController() {
+  const Change change(*this, {.type = InputEventType::ReleaseController});
   for (ButtonTracker& b : joystick_) b.release();
   axes_.fill(0);
   dpad_.fill(false);
 }
 
 void InputState::setScreenSize(int width, int height) {
+  if (width == width_ && height == height_) return;  // the window reports its size every frame
+  const Change change(*this, {.type = InputEventType::ScreenSize, .width = width, .height = height});
   if (width <= 0 || height <= 0) {
     log::warn(kTag, "screen size " + std::to_string(width) + "x" + std::to_string(height) +
                         " is not positive; keeping " + std::to_string(width_) + "x" + std::to_string(height_));

@@ -10,12 +10,18 @@
 // The first touch drives the pointer (position and button 0) until it lifts,
 // even when more fingers land. Cost: O(touches) per event. Value-like; no
 // external resources.
+//
+// Recording: with an event sink set, every change made from outside (not the
+// calls one change makes internally, such as the move inside a touch-up) is
+// reported to it before it applies, so replaying the reported events in
+// order rebuilds the same snapshot. A copy shares the sink.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/input/button_state.h"
+#include "platform/input/input_event.h"
 #include "platform/input/key.h"
 #include "platform/input/touch.h"
 #include "platform/math/vector.h"
@@ -40,6 +46,9 @@ struct Pointer {
 class InputState {
  public:
   void beginFrame();
+
+  // Not owned; null: nothing is reported.
+  void setEventSink(InputEventSink* sink) { sink_ = sink; }
 
   // Keys.
   void setKey(Key key, bool pressed);
@@ -87,6 +96,18 @@ class InputState {
   void endTouch(TrackedTouch& t, bool canceled);
   void retire(const TrackedTouch& t);
 
+  // Reports the event when it is the outermost change in progress.
+  class Change {
+   public:
+    Change(InputState& state, const InputEvent& event);
+    ~Change() { --state_.changeDepth_; }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+   private:
+    InputState& state_;
+  };
+
   std::array<ButtonTracker, kKeyCount> keys_{};
   std::array<ButtonTracker, kPointerButtonCount> pointerButtons_{};
   Pointer pointer_;
@@ -96,6 +117,8 @@ class InputState {
   std::array<float, static_cast<int>(ControllerAxis::Count)> axes_{};
   std::array<bool, 4> dpad_{};
   int width_ = 1280, height_ = 720;
+  InputEventSink* sink_ = nullptr;
+  int changeDepth_ = 0;
 };
 
 }  // namespace zuvo

@@ -406,6 +406,13 @@ void Crowd::removeAgent(AgentId id) {
 
 bool Crowd::isValid(AgentId id) const { return impl_->get(id) != nullptr; }
 
+void Crowd::liveAgents(std::vector<AgentId>& out) const {
+  out.clear();
+  const std::vector<AgentRecord>& records = impl_->records;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].alive) out.push_back(AgentId{static_cast<uint32_t>(i), records[i].generation});
+}
+
 int Crowd::agentCount() const { return static_cast<int>(impl_->records.size() - impl_->freeRecords.size()); }
 
 int Crowd::agentsOnMesh() const { return impl_->placed; }

@@ -90,6 +90,9 @@ class Crowd {
   void removeAgent(AgentId id);
   bool isValid(AgentId id) const;
   int agentCount() const;    // live agents, on the mesh or not
+  // The live agents' ids in slot order (the same calls give the same order),
+  // into `out` (replaced), reusing its storage.
+  void liveAgents(std::vector<AgentId>& out) const;
   int agentsOnMesh() const;  // agents holding a place in the crowd
 
   // Changes take effect at the next update(). Default params for stale ids.

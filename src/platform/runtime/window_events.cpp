@@ -24,8 +24,8 @@ void connectWindowEvents(Engine& engine, InputModule& input, RenderModule& rende
     });
     for (const render::WindowEvent& e : events) {
       switch (e.kind) {
-        case render::WindowEventKind::FocusGained: engine.setFocus(true); break;
-        case render::WindowEventKind::FocusLost: engine.setFocus(false); break;
+        case render::WindowEventKind::FocusGained: input.focusChanged(true); break;
+        case render::WindowEventKind::FocusLost: input.focusChanged(false); break;
         case render::WindowEventKind::CloseRequested: engine.requestQuit(); break;
         case render::WindowEventKind::Resized: break;
       }

@@ -1,8 +1,9 @@
 #pragma once
 // Connects the game window's events to the engine: input events go to the
-// input module, focus changes to the engine (a running round pauses and the
-// settings are saved on focus loss), a close request quits at the end of the
-// frame, and the window and render sizes keep the pointer in render pixels.
+// input module, focus changes through it (so a replay holds them) to the
+// engine (a running round pauses and the settings are saved on focus loss),
+// a close request quits at the end of the frame, and the window and render
+// sizes keep the pointer in render pixels.
 // F3 switches the physics and navigation debug lines on and off
 // (debug_draw_toggle.h).
 namespace zuvo {
