@@ -6,16 +6,17 @@ namespace zuvo {
 
 int64_t FrameTimer::nextFrameUs() {
   ++frame_;
-  if (!realTime_) {
-    // Integer frame ends, so every three frames add up to exactly 50 ms.
-    auto endUs = [](uint64_t f) { return static_cast<int64_t>(f * Clock::kMicros / 60); };
-    return endUs(frame_) - endUs(frame_ - 1);
-  }
+  if (!realTime_) return fixedFrameUs(frame_);
   const auto now = std::chrono::steady_clock::now();
   const int64_t us = frame_ == 1 ? Clock::kMicros / 60
                                  : std::chrono::duration_cast<std::chrono::microseconds>(now - last_).count();
   last_ = now;
   return us;
+}
+
+int64_t FrameTimer::fixedFrameUs(uint64_t frame) {
+  auto endUs = [](uint64_t f) { return static_cast<int64_t>(f * Clock::kMicros / 60); };
+  return frame == 0 ? 0 : endUs(frame) - endUs(frame - 1);
 }
 
 uint64_t FrameTimer::pace(bool vsyncGranted) {

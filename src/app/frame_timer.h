@@ -20,6 +20,9 @@ class FrameTimer {
 
   // Microseconds since the previous frame (the first real frame counts 1/60 s).
   int64_t nextFrameUs();
+  // The length of fixed frame `frame` (1 is the first): integer frame ends,
+  // so every three frames add up to exactly 50 ms.
+  static int64_t fixedFrameUs(uint64_t frame);
   // After the frame's swap: holds a real-time run to the target frame rate,
   // trusting the display's vsync only once measured. Returns nanoseconds slept.
   uint64_t pace(bool vsyncGranted);

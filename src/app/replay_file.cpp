@@ -289,7 +289,7 @@ void readFrames(RecordReader& r, Replay& out) {
     run.frames = r.readU32();
     run.deltaUs = r.readI64();
     if (!r.ok()) break;
-    if (run.frames == 0 || run.deltaUs < 0 || run.deltaUs > kMaxReplayFrameUs) {
+    if (run.frames == 0 || (run.deltaUs < 0 && run.deltaUs != kFixedFrames) || run.deltaUs > kMaxReplayFrameUs) {
       r.fail("frame run " + std::to_string(i) + " (" + std::to_string(run.frames) + " frames of " +
              std::to_string(run.deltaUs) + " us) is out of range");
       break;

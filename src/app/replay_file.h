@@ -13,7 +13,8 @@
 //   bool has round cap [f32 seconds]; bool built-in driver; i64 frame count;
 //   u32 settings, each: blob key, u8 type (0 int, 1 float, 2 string),
 //     i32 | f32 | blob;
-//   u32 frame runs, each: u32 frames, i64 frame length in microseconds;
+//   u32 frame runs, each: u32 frames, i64 frame length in microseconds
+//     (-1: fixed 1/60 s frames);
 //   u32 input events, each: i64 frame, u8 flags (1 = before the frame),
 //     u8 type, then the type's fields (see replay_file.cpp);
 //   u32 digests, each: i64 frame, i64 game time us, i64 bodies, i64 agents,
@@ -48,7 +49,10 @@ inline constexpr std::int64_t kMaxReplayFrameUs = 10 * 1'000'000;
 
 enum class ReplayStart : std::uint8_t { Boot, Scene, Stage };
 
-// `frames` frames of `deltaUs` microseconds each.
+// `frames` frames of `deltaUs` microseconds each, or with kFixedFrames the
+// fixed frames of a headless run (FrameTimer::fixedFrameUs of each frame's
+// number in the run: 16666 or 16667 us, three to 50 ms).
+inline constexpr std::int64_t kFixedFrames = -1;
 struct FrameRun {
   std::uint32_t frames = 0;
   std::int64_t deltaUs = 0;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/frame_timer.h"
 #include "common/stage_catalogue.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -128,19 +129,27 @@ std::span<const TimedInputEvent> RunReplay::eventsFor(std::uint64_t frame, bool 
 }
 
 std::int64_t RunReplay::recordedFrameUs() {
-  if (frameRun_ >= replay_.frames.size()) return replay_.frames.empty() ? 0 : replay_.frames.back().deltaUs;
+  if (frameRun_ >= replay_.frames.size()) return FrameTimer::fixedFrameUs(++framesGiven_);  // past the end: never run
   const FrameRun& run = replay_.frames[frameRun_];
+  const std::int64_t us = run.deltaUs == kFixedFrames ? FrameTimer::fixedFrameUs(frameInRun_ + 1) : run.deltaUs;
   if (++frameInRun_ >= run.frames) {
     ++frameRun_;
     frameInRun_ = 0;
   }
   ++framesGiven_;
-  return run.deltaUs;
+  return us;
 }
 
 std::int64_t RunReplay::noteFrame(std::int64_t deltaUs) {
-  if (!replay_.frames.empty() && replay_.frames.back().deltaUs == deltaUs && replay_.frames.back().frames < UINT32_MAX) {
-    ++replay_.frames.back().frames;
+  // Fixed frames count from the start of their run, as a headless run's timer does from its first frame.
+  FrameRun* last = replay_.frames.empty() ? nullptr : &replay_.frames.back();
+  const bool roomInLast = last && last->frames < UINT32_MAX;
+  if (roomInLast && last->deltaUs == kFixedFrames && deltaUs == FrameTimer::fixedFrameUs(last->frames + 1)) {
+    ++last->frames;
+  } else if (roomInLast && last->deltaUs == deltaUs) {
+    ++last->frames;
+  } else if (replay_.frames.empty() && deltaUs == FrameTimer::fixedFrameUs(1)) {
+    replay_.frames.push_back({1, kFixedFrames});
   } else {
     replay_.frames.push_back({1, deltaUs});
   }

@@ -29,7 +29,7 @@ Replay fullReplay() {
   r.frameCount = 125;
   r.settings = {{"ESpeed", 1.25f}, {"Levelname", std::string("mall")}, {"MySaves", std::string(9000, 'x')},
                 {"StartNumber", 3}, {std::string("z\xC3\xA4", 3), std::string("\xFF\x00", 2)}};
-  r.frames = {{1, 16'667}, {100, 16'666}, {24, 33'000}};
+  r.frames = {{3, kFixedFrames}, {98, 16'666}, {24, 33'000}};
   r.inputs = {
       at(1, true, {.type = InputEventType::ScreenSize, .width = 1280, .height = 720}),
       at(2, false, {.type = InputEventType::Key, .code = static_cast<int>(Key::Left), .pressed = true}),
@@ -140,13 +140,15 @@ TEST(ReplayFile, CountsBeyondTheFileAreRefusedBeforeAnythingIsReserved) {
   });
   ASSERT_FALSE(bigBlob.ok());
   EXPECT_NE(bigBlob.error().find("longer"), std::string::npos) << bigBlob.error();
-  const auto frames = decodeWith([](RecordWriter& w) {
-    noSettings(w);
-    w.writeU32(1);
-    w.writeU32(9);  // the header says 10
-    w.writeI64(16'667);
-  });
-  EXPECT_FALSE(frames.ok());
+  for (const FrameRun run : {FrameRun{9, 16'667} /* the header says 10 */, FrameRun{10, -2}, FrameRun{10, 11'000'000}}) {
+    const auto frames = decodeWith([run](RecordWriter& w) {
+      noSettings(w);
+      w.writeU32(1);
+      w.writeU32(run.frames);
+      w.writeI64(run.deltaUs);
+    });
+    EXPECT_FALSE(frames.ok()) << run.frames << " frames of " << run.deltaUs;
+  }
 }
 
 // One input event after a valid start; the decoder's verdict on it.

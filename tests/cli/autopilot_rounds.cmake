@@ -1,18 +1,31 @@
 # Five rounds in a row on "mall" with the built-in driver: every restart goes
 # through the game-over screen, a tap and the stage reload; police are wrecked
-# in most rounds; a second run with the same seed prints the same results.
-# Rounds the driver survives end at the cap of a minute, marked "capped".
+# in most rounds; a second run with the same seed plays the same, second by
+# second: both runs' replays hold the same world digest every second (and the
+# same key presses), and they print the same results. Replaying the first
+# run's recording checks every digest once more. Rounds the driver survives
+# end at the cap of a minute, marked "capped".
 include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var folder)
   zuvo_run(out --headless --stage mall --vehicle CAR --autopilot --rounds 5 --seed 3 --json --max-round-seconds 60
-               --data-dir ${WORK}/${folder})
+               --data-dir ${WORK}/${folder} --record ${WORK}/${folder}.replay)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
 play(first a)
 play(second b)
+execute_process(COMMAND ${ZUVO} --compare-replays ${WORK}/a.replay ${WORK}/b.replay
+                OUTPUT_VARIABLE compared RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT compared MATCHES "^replays agree: [0-9]+ digests over [0-9]+ frames")
+  message(FATAL_ERROR "the same seed played differently (exit ${rc}): ${compared}")
+endif()
+zuvo_run(replayed --headless --replay ${WORK}/a.replay --json --data-dir ${WORK}/replay)
+string(FIND "${replayed}" "${first}" at)
+if(NOT at EQUAL 0 OR NOT replayed MATCHES "\"replay\": \"matches\"")
+  message(FATAL_ERROR "the replay of the first run differs:\n${replayed}")
+endif()
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed played differently:\n${first}\n---\n${second}")
 endif()
