@@ -1,5 +1,6 @@
 #include "app/run_replay.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -199,14 +200,15 @@ bool RunReplay::afterFrame() {
   return false;
 }
 
-bool RunReplay::endOfRun() {
+bool RunReplay::endOfRun(bool stoppedOnPurpose) {
   if (!playingBack_) {
     addDigest();
     return true;
   }
+  endFrame_ = engine_.clock().frameCount;
   if (!mismatch_.empty()) return false;
-  const std::uint64_t frame = engine_.clock().frameCount;
-  if (frame < replay_.frameCount) {
+  const std::uint64_t frame = endFrame_;
+  if (frame < replay_.frameCount && !stoppedOnPurpose) {
     mismatch_ = "replay differs at frame " + std::to_string(frame) + ": the run stopped before its recording's end at frame " +
                 std::to_string(replay_.frameCount);
     return false;
@@ -231,8 +233,13 @@ bool RunReplay::write(const std::string& path) {
 
 int reportReplayCheck(const RunReplay& run, bool json, std::ostream& out, int exitCode) {
   const bool matches = run.mismatch().empty();
-  const std::string detail = matches ? "replay matches its recording: " + std::to_string(run.digestsChecked()) +
-                                           " digests over " + std::to_string(run.replay().frameCount) + " frames"
+  const std::uint64_t frames = run.replay().frameCount;
+  const std::string upTo = run.endFrame() < frames
+                               ? " up to frame " + std::to_string(run.endFrame()) + " of " + std::to_string(frames)
+                               : std::string();
+  const std::string detail = matches ? "replay matches its recording" + upTo + ": " +
+                                           std::to_string(run.digestsChecked()) + " digests over " +
+                                           std::to_string(std::min(run.endFrame(), frames)) + " frames"
                                      : run.mismatch();
   if (json) {
     JsonObjectWriter w;

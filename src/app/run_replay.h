@@ -79,8 +79,9 @@ class RunReplay final : InputRecorder, InputPlayback {
   // run differs from its recording (see mismatch()).
   bool afterFrame();
   // At the end of the frame loop. Recording: the last digest. Playing back:
-  // false when the run stopped before its recording did.
-  bool endOfRun();
+  // false when the run stopped before its recording did, unless
+  // `stoppedOnPurpose` (a screenshot, a closed window).
+  bool endOfRun(bool stoppedOnPurpose);
   // Recording, once the run is over (after a round the time limit ended):
   // last_round.replay if a round ended since it was written, and
   // `recordPath`. False when the latter could not be written (logged).
@@ -92,6 +93,8 @@ class RunReplay final : InputRecorder, InputPlayback {
   // 1234 (20.55 s of game time): bodies, score 3 (recorded 2)"; empty while it matches.
   const std::string& mismatch() const { return mismatch_; }
   std::size_t digestsChecked() const { return checked_; }
+  // Playing back: the frame the run ended at.
+  std::uint64_t endFrame() const { return endFrame_; }
   const Replay& replay() const { return replay_; }
 
  private:
@@ -118,6 +121,7 @@ class RunReplay final : InputRecorder, InputPlayback {
   std::size_t nextEvent_ = 0;
   std::size_t nextDigest_ = 0;
   std::size_t checked_ = 0;
+  std::uint64_t endFrame_ = 0;
   std::string mismatch_;
 };
 

@@ -11,7 +11,6 @@
 #include "app/stage_start.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "game_registry.h"
 #include "platform/audio/audio_module.h"
@@ -242,7 +241,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
       }
       timer.pace(windowed && render->window() && render->window()->vsync());
     }
-    const bool asRecorded = replayed->endOfRun();
+    // A screenshot or a closed window may end a replay before its recording does.
+    const bool asRecorded = replayed->endOfRun(options.screenshot.has_value() || (windowed && engine.hasQuit()));
     // The time limit ends a running round the way a wreck would.
     if (options.stage && asRecorded) {
       if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
