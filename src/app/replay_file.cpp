@@ -379,29 +379,40 @@ bool writeReplayFile(const std::string& path, const Replay& replay) {
   return writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
+namespace {
+
+// The frame of the first input event that differs between two replays.
+std::optional<std::uint64_t> firstInputDifference(const Replay& a, const Replay& b) {
+  const std::size_t common = std::min(a.inputs.size(), b.inputs.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (!(a.inputs[i] == b.inputs[i])) return std::min(a.inputs[i].frame, b.inputs[i].frame);
+  if (a.inputs.size() != b.inputs.size()) {
+    return (a.inputs.size() > common ? a.inputs : b.inputs)[common].frame;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string replayDifference(const Replay& a, const Replay& b) {
+  const std::optional<std::uint64_t> input = firstInputDifference(a, b);
+  const std::string inputText = input ? "input differs" : "";
+  std::string world;
   const std::size_t digests = std::min(a.digests.size(), b.digests.size());
-  for (std::size_t i = 0; i < digests; ++i) {
+  for (std::size_t i = 0; i < digests && world.empty(); ++i) {
     const WorldDigest& x = a.digests[i];
     const WorldDigest& y = b.digests[i];
     if (x.frame != y.frame) {
-      return "frame " + std::to_string(std::min(x.frame, y.frame)) + ": a digest of one run has no partner in the other";
-    }
-    if (const std::string what = digestDifference(y, x); !what.empty()) {
-      return "frame " + std::to_string(x.frame) + " (" + formatFloat(static_cast<float>(x.gameUs) / 1e6f) +
-             " s): " + what;
+      world = "frame " + std::to_string(std::min(x.frame, y.frame)) + ": a digest of one run has no partner in the other";
+    } else if (const std::string what = digestDifference(y, x); !what.empty()) {
+      world = "frame " + std::to_string(x.frame) + " (" + formatFloat(static_cast<float>(x.gameUs) / 1e6f) + " s): " + what;
     }
   }
-  const std::size_t inputs = std::min(a.inputs.size(), b.inputs.size());
-  for (std::size_t i = 0; i < inputs; ++i) {
-    if (!(a.inputs[i] == b.inputs[i])) {
-      return "frame " + std::to_string(std::min(a.inputs[i].frame, b.inputs[i].frame)) + ": input differs";
-    }
+  if (world.empty() && (a.digests.size() != b.digests.size() || a.frameCount != b.frameCount)) {
+    world = "frame " + std::to_string(std::min(a.frameCount, b.frameCount)) + ": one run ended, the other went on";
   }
-  if (a.inputs.size() != b.inputs.size()) return "one run has more input events than the other";
-  if (a.digests.size() != b.digests.size() || a.frameCount != b.frameCount) {
-    return "frame " + std::to_string(std::min(a.frameCount, b.frameCount)) + ": one run ended, the other went on";
-  }
+  if (!world.empty()) return input ? world + "; the input already differs at frame " + std::to_string(*input) : world;
+  if (input) return "frame " + std::to_string(*input) + ": " + inputText;
   if (a.frames != b.frames) return "the frame lengths differ";
   return {};
 }

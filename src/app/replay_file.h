@@ -86,9 +86,11 @@ RecordResult<Replay> decodeReplay(std::span<const std::uint8_t> bytes);
 RecordResult<Replay> readReplayFile(const std::string& path);
 bool writeReplayFile(const std::string& path, const Replay& replay);  // atomic; false logged
 
-// The first frame where two replays of the same start part ways: the first
-// digest that differs (with what differs), else the first input event or
-// frame length that differs. Empty when they agree.
+// Where two replays of the same start part ways: the first digest that
+// differs (with what differs) and, when their input differs too, the frame
+// where it first does ("frame 180 (3 s): bodies; the input already differs at
+// frame 1"); else the first input event or frame length that differs. Empty
+// when they agree.
 std::string replayDifference(const Replay& a, const Replay& b);
 
 }  // namespace zuvo

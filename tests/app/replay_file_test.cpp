@@ -233,6 +233,10 @@ TEST(ReplayFile, DifferenceNamesTheFirstFrameAndWhatDiffers) {
       {"clock", [](Replay& r) { r.digests[0].roundClock = 1; }, "frame 60 (1.00002 s): clock 1 s (recorded 0.98 s)"},
       {"input only", [](Replay& r) { r.inputs[4].event.position.x = 1; }, "frame 3: input differs"},
       {"a shorter run", [](Replay& r) { r.digests.pop_back(), r.frameCount = 120; }, "frame 120: one run ended, the other went on"},
+      {"input, then bodies", [](Replay& r) { r.inputs[2].event.position.y = 0, r.digests[2].bodies = 0; },
+       "frame 125 (2.083375 s): bodies; the input already differs at frame 2"},
+      {"an input event more", [](Replay& r) { r.inputs.push_back(at(125, false, {.type = InputEventType::ReleaseController})); },
+       "frame 125: input differs"},
   };
   for (const Case& c : cases) {
     Replay b = a;
