@@ -20,12 +20,12 @@ constexpr std::size_t kMaxReplayName = 256;  // version, scene, vehicle and axis
 constexpr int kMaxReplayScreenSide = 1 << 16;
 // The fewest bytes one item of each list takes, so a count can be checked
 // against what is left before anything is reserved.
-constexpr std::size_t kSettingMinBytes = 4 + 1 + 4;
-constexpr std::size_t kFrameRunBytes = 4 + 8;
-constexpr std::size_t kEventMinBytes = 8 + 1 + 1;
-constexpr std::size_t kDigestBytes = 8 * 4 + 4 + 4;
+constexpr std::size_t kReplaySettingMinBytes = 4 + 1 + 4;
+constexpr std::size_t kReplayFrameRunBytes = 4 + 8;
+constexpr std::size_t kReplayEventMinBytes = 8 + 1 + 1;
+constexpr std::size_t kReplayDigestBytes = 8 * 4 + 4 + 4;
 
-void writeBlob(RecordWriter& w, std::string_view bytes) {
+void writeReplayBlob(RecordWriter& w, std::string_view bytes) {
   if (bytes.size() > kMaxReplayBlob) {
     w.fail("a stored setting of " + std::to_string(bytes.size()) + " bytes is too long for a replay");
     return;
@@ -34,7 +34,7 @@ void writeBlob(RecordWriter& w, std::string_view bytes) {
   for (char c : bytes) w.writeU8(static_cast<std::uint8_t>(c));
 }
 
-std::string readBlob(RecordReader& r, const char* what) {
+std::string readReplayBlob(RecordReader& r, const char* what) {
   const std::size_t at = r.offset();
   const std::uint32_t size = r.readU32();
   if (!r.ok()) return {};
@@ -48,7 +48,7 @@ std::string readBlob(RecordReader& r, const char* what) {
   return out;
 }
 
-void writeItemCount(RecordWriter& w, std::size_t n, std::uint32_t limit, const char* what) {
+void writeReplayCount(RecordWriter& w, std::size_t n, std::uint32_t limit, const char* what) {
   if (n > limit) {
     w.fail(std::to_string(n) + " " + what + " are more than a replay holds");
     return;
@@ -58,7 +58,7 @@ void writeItemCount(RecordWriter& w, std::size_t n, std::uint32_t limit, const c
 
 // A count of items of at least `minBytes` each, bounded by the limit and by
 // the bytes left.
-std::uint32_t readItemCount(RecordReader& r, std::size_t minBytes, std::uint32_t limit, const char* what) {
+std::uint32_t readReplayCount(RecordReader& r, std::size_t minBytes, std::uint32_t limit, const char* what) {
   const std::size_t at = r.offset();
   const std::uint32_t n = r.readU32();
   if (!r.ok()) return 0;
@@ -69,15 +69,15 @@ std::uint32_t readItemCount(RecordReader& r, std::size_t minBytes, std::uint32_t
   return n;
 }
 
-std::string readName(RecordReader& r, const char* what) {
+std::string readReplayName(RecordReader& r, const char* what) {
   std::string s = r.readString();
   if (r.ok() && s.size() > kMaxReplayName) r.fail(std::string(what) + " is longer than " + std::to_string(kMaxReplayName) + " bytes");
   return s;
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finitePosition(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-void writeEvent(RecordWriter& w, const TimedInputEvent& t) {
+void writeReplayEvent(RecordWriter& w, const TimedInputEvent& t) {
   const InputEvent& e = t.event;
   w.writeI64(static_cast<std::int64_t>(t.frame));
   w.writeU8(t.beforeFrame ? 1 : 0);
@@ -127,7 +127,7 @@ void writeEvent(RecordWriter& w, const TimedInputEvent& t) {
 
 // The event's fields, checked as the game would take them: anything the game
 // would refuse is recorded in `r` as an error.
-TimedInputEvent readEvent(RecordReader& r) {
+TimedInputEvent readReplayEvent(RecordReader& r) {
   const std::size_t at = r.offset();
   TimedInputEvent t;
   t.frame = static_cast<std::uint64_t>(r.readI64());
@@ -149,7 +149,7 @@ TimedInputEvent readEvent(RecordReader& r) {
   auto position = [&] {
     e.position.x = r.readF32();
     e.position.y = r.readF32();
-    if (r.ok() && !finite(e.position)) bad("a position is not a finite number");
+    if (r.ok() && !finitePosition(e.position)) bad("a position is not a finite number");
   };
   switch (e.type) {
     case InputEventType::Key:
@@ -191,7 +191,7 @@ TimedInputEvent readEvent(RecordReader& r) {
         bad("screen size " + std::to_string(e.width) + "x" + std::to_string(e.height) + " is out of range");
       break;
     case InputEventType::ScriptedAxis:
-      e.axis = readName(r, "an axis name");
+      e.axis = readReplayName(r, "an axis name");
       e.value = r.readF32();
       if (r.ok() && !namedAxisFromName(e.axis)) bad("unknown axis \"" + e.axis + "\"");
       if (r.ok() && !std::isfinite(e.value)) bad("an axis value is not a finite number");
@@ -202,7 +202,7 @@ TimedInputEvent readEvent(RecordReader& r) {
   return t;
 }
 
-void writeBody(RecordWriter& w, const Replay& replay) {
+void writeReplayBody(RecordWriter& w, const Replay& replay) {
   w.writeString(replay.gameVersion);
   w.writeI64(static_cast<std::int64_t>(replay.seed));
   w.writeU8(static_cast<std::uint8_t>(replay.start));
@@ -214,22 +214,22 @@ void writeBody(RecordWriter& w, const Replay& replay) {
   w.writeBool(replay.autopilot);
   w.writeI64(static_cast<std::int64_t>(replay.frameCount));
 
-  writeItemCount(w, replay.settings.size(), kMaxRecordCount, "stored settings");
+  writeReplayCount(w, replay.settings.size(), kMaxRecordCount, "stored settings");
   for (const auto& [key, value] : replay.settings) {
-    writeBlob(w, key);
+    writeReplayBlob(w, key);
     w.writeU8(static_cast<std::uint8_t>(value.index()));
     if (const auto* i = std::get_if<std::int32_t>(&value)) w.writeI32(*i);
     else if (const auto* f = std::get_if<float>(&value)) w.writeF32(*f);
-    else writeBlob(w, std::get<std::string>(value));
+    else writeReplayBlob(w, std::get<std::string>(value));
   }
-  writeItemCount(w, replay.frames.size(), kMaxReplayItems, "frame runs");
+  writeReplayCount(w, replay.frames.size(), kMaxReplayItems, "frame runs");
   for (const FrameRun& run : replay.frames) {
     w.writeU32(run.frames);
     w.writeI64(run.deltaUs);
   }
-  writeItemCount(w, replay.inputs.size(), kMaxReplayItems, "input events");
-  for (const TimedInputEvent& e : replay.inputs) writeEvent(w, e);
-  writeItemCount(w, replay.digests.size(), kMaxReplayItems, "digests");
+  writeReplayCount(w, replay.inputs.size(), kMaxReplayItems, "input events");
+  for (const TimedInputEvent& e : replay.inputs) writeReplayEvent(w, e);
+  writeReplayCount(w, replay.digests.size(), kMaxReplayItems, "digests");
   for (const WorldDigest& d : replay.digests) {
     w.writeI64(static_cast<std::int64_t>(d.frame));
     w.writeI64(d.gameUs);
@@ -240,16 +240,16 @@ void writeBody(RecordWriter& w, const Replay& replay) {
   }
 }
 
-void readHeader(RecordReader& r, Replay& out) {
-  out.gameVersion = readName(r, "the game version");
+void readReplayHeader(RecordReader& r, Replay& out) {
+  out.gameVersion = readReplayName(r, "the game version");
   out.seed = static_cast<std::uint64_t>(r.readI64());
   const std::uint8_t start = r.readU8();
   if (r.ok() && start > static_cast<std::uint8_t>(ReplayStart::Stage)) r.fail("unknown start " + std::to_string(start));
   out.start = static_cast<ReplayStart>(start);
-  out.scene = readName(r, "the scene name");
+  out.scene = readReplayName(r, "the scene name");
   if (r.ok() && (out.start == ReplayStart::Boot) != out.scene.empty())
     r.fail(out.start == ReplayStart::Boot ? "a replay from the boot names a scene" : "the replay names no scene");
-  if (r.readBool()) out.vehicle = readName(r, "the vehicle");
+  if (r.readBool()) out.vehicle = readReplayName(r, "the vehicle");
   if (r.readBool()) {
     out.roundCap = r.readF32();
     if (r.ok() && !(*out.roundCap > 0 && std::isfinite(*out.roundCap))) r.fail("the round cap is not a positive number");
@@ -260,15 +260,15 @@ void readHeader(RecordReader& r, Replay& out) {
   out.frameCount = static_cast<std::uint64_t>(frames);
 }
 
-void readSettings(RecordReader& r, Replay& out) {
-  const std::uint32_t n = readItemCount(r, kSettingMinBytes, kMaxRecordCount, "stored settings");
+void readReplaySettings(RecordReader& r, Replay& out) {
+  const std::uint32_t n = readReplayCount(r, kReplaySettingMinBytes, kMaxRecordCount, "stored settings");
   for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
-    std::string key = readBlob(r, "a setting key");
+    std::string key = readReplayBlob(r, "a setting key");
     const std::uint8_t type = r.readU8();
     SettingValue value;
     if (type == 0) value = r.readI32();
     else if (type == 1) value = r.readF32();
-    else if (type == 2) value = readBlob(r, "a setting text");
+    else if (type == 2) value = readReplayBlob(r, "a setting text");
     else r.fail("setting '" + key + "' has unknown type " + std::to_string(type));
     if (!r.ok()) break;
     // Keys come sorted, as the store lists them: a repeat or a step back is corrupt.
@@ -280,8 +280,8 @@ void readSettings(RecordReader& r, Replay& out) {
   }
 }
 
-void readFrames(RecordReader& r, Replay& out) {
-  const std::uint32_t n = readItemCount(r, kFrameRunBytes, kMaxReplayItems, "frame runs");
+void readReplayFrames(RecordReader& r, Replay& out) {
+  const std::uint32_t n = readReplayCount(r, kReplayFrameRunBytes, kMaxReplayItems, "frame runs");
   out.frames.reserve(n);
   std::uint64_t total = 0;
   for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
@@ -301,11 +301,11 @@ void readFrames(RecordReader& r, Replay& out) {
     r.fail("the frame runs hold " + std::to_string(total) + " frames, the header says " + std::to_string(out.frameCount));
 }
 
-void readInputs(RecordReader& r, Replay& out) {
-  const std::uint32_t n = readItemCount(r, kEventMinBytes, kMaxReplayItems, "input events");
+void readReplayInputs(RecordReader& r, Replay& out) {
+  const std::uint32_t n = readReplayCount(r, kReplayEventMinBytes, kMaxReplayItems, "input events");
   out.inputs.reserve(n);
   for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
-    TimedInputEvent e = readEvent(r);
+    TimedInputEvent e = readReplayEvent(r);
     if (!r.ok()) break;
     // Frame order, and within a frame what came between frames first.
     const bool ordered = out.inputs.empty() || out.inputs.back().frame < e.frame ||
@@ -318,8 +318,8 @@ void readInputs(RecordReader& r, Replay& out) {
   }
 }
 
-void readDigests(RecordReader& r, Replay& out) {
-  const std::uint32_t n = readItemCount(r, kDigestBytes, kMaxReplayItems, "digests");
+void readReplayDigests(RecordReader& r, Replay& out) {
+  const std::uint32_t n = readReplayCount(r, kReplayDigestBytes, kMaxReplayItems, "digests");
   out.digests.reserve(n);
   for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
     WorldDigest d;
@@ -341,17 +341,17 @@ void readDigests(RecordReader& r, Replay& out) {
 }  // namespace
 
 RecordResult<std::vector<std::uint8_t>> encodeReplay(const Replay& replay) {
-  return encodeRecord(kReplaySchema, kReplayVersion, [&replay](RecordWriter& w) { writeBody(w, replay); });
+  return encodeRecord(kReplaySchema, kReplayVersion, [&replay](RecordWriter& w) { writeReplayBody(w, replay); });
 }
 
 RecordResult<Replay> decodeReplay(std::span<const std::uint8_t> bytes) {
   return decodeRecord<Replay>(bytes, kReplayRecordSchema, [](RecordReader& r, std::uint32_t) {
     Replay out;
-    readHeader(r, out);
-    if (r.ok()) readSettings(r, out);
-    if (r.ok()) readFrames(r, out);
-    if (r.ok()) readInputs(r, out);
-    if (r.ok()) readDigests(r, out);
+    readReplayHeader(r, out);
+    if (r.ok()) readReplaySettings(r, out);
+    if (r.ok()) readReplayFrames(r, out);
+    if (r.ok()) readReplayInputs(r, out);
+    if (r.ok()) readReplayDigests(r, out);
     return out;
   });
 }

@@ -24,7 +24,7 @@ constexpr std::int64_t kDigestEveryUs = Clock::kMicros;
 constexpr std::size_t kReservedDigests = 1024;
 constexpr std::size_t kReservedEvents = 4096;
 
-std::vector<std::pair<std::string, SettingValue>> snapshotOf(const SettingsStore& settings) {
+std::vector<std::pair<std::string, SettingValue>> settingsSnapshot(const SettingsStore& settings) {
   std::vector<std::pair<std::string, SettingValue>> out;
   for (std::string& key : settings.keys()) {
     switch (settings.typeOf(key).value_or(SettingType::Int)) {
@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, SettingValue>> snapshotOf(const SettingsStore
   return out;
 }
 
-std::string gameSeconds(std::int64_t us) { return formatFloat(static_cast<float>(static_cast<double>(us) / Clock::kMicros)); }
+std::string replaySeconds(std::int64_t us) { return formatFloat(static_cast<float>(static_cast<double>(us) / Clock::kMicros)); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ RunReplay::RunReplay(Engine& engine, InputModule& input, const RunOptions& optio
   }
   replay_.roundCap = roundCap;
   replay_.autopilot = options.autopilot;
-  replay_.settings = snapshotOf(engine.settings());
+  replay_.settings = settingsSnapshot(engine.settings());
   replay_.digests.reserve(kReservedDigests);
   replay_.inputs.reserve(kReservedEvents);
   input_.setRecorder(this);
@@ -195,7 +195,7 @@ bool RunReplay::afterFrame() {
   ++checked_;
   const std::string what = digestDifference(now, recorded);
   if (what.empty()) return true;
-  mismatch_ = "replay differs at frame " + std::to_string(now.frame) + " (" + gameSeconds(recorded.gameUs) +
+  mismatch_ = "replay differs at frame " + std::to_string(now.frame) + " (" + replaySeconds(recorded.gameUs) +
               " s of game time): " + what;
   return false;
 }

@@ -14,7 +14,7 @@
 namespace zuvo::test {
 namespace {
 
-TimedInputEvent at(std::uint64_t frame, bool beforeFrame, InputEvent e) { return {frame, beforeFrame, std::move(e)}; }
+TimedInputEvent timedEvent(std::uint64_t frame, bool beforeFrame, InputEvent e) { return {frame, beforeFrame, std::move(e)}; }
 
 // One event of every kind, in the order a recording keeps them.
 Replay fullReplay() {
@@ -31,21 +31,21 @@ Replay fullReplay() {
                 {"StartNumber", 3}, {std::string("z\xC3\xA4", 3), std::string("\xFF\x00", 2)}};
   r.frames = {{3, kFixedFrames}, {98, 16'666}, {24, 33'000}};
   r.inputs = {
-      at(1, true, {.type = InputEventType::ScreenSize, .width = 1280, .height = 720}),
-      at(2, false, {.type = InputEventType::Key, .code = static_cast<int>(Key::Left), .pressed = true}),
-      at(2, false, {.type = InputEventType::MouseMove, .position = {10.5f, -3}}),
-      at(3, true, {.type = InputEventType::MouseButton, .code = 2, .pressed = true, .position = {4, 5}}),
-      at(3, false, {.type = InputEventType::TouchDown, .source = 0x5C00'0000'0000'0001ull, .position = {640, 360}}),
-      at(4, false, {.type = InputEventType::TouchMove, .source = 7, .position = {1, 2}}),
-      at(5, false, {.type = InputEventType::TouchUp, .source = 7, .position = {3, 4}}),
-      at(5, false, {.type = InputEventType::TouchLift, .source = ~0ull}),
-      at(6, false, {.type = InputEventType::TouchCancel, .source = 9}),
-      at(7, false, {.type = InputEventType::JoystickButton, .code = 19, .pressed = true}),
-      at(8, false, {.type = InputEventType::ControllerAxis, .code = 3, .value = -0.75f}),
-      at(9, false, {.type = InputEventType::Dpad, .code = 3, .pressed = true}),
-      at(10, false, {.type = InputEventType::ReleaseController}),
-      at(11, false, {.type = InputEventType::ScriptedAxis, .value = 0.5f, .axis = "Horizontal"}),
-      at(125, false, {.type = InputEventType::Focus, .pressed = false}),
+      timedEvent(1, true, {.type = InputEventType::ScreenSize, .width = 1280, .height = 720}),
+      timedEvent(2, false, {.type = InputEventType::Key, .code = static_cast<int>(Key::Left), .pressed = true}),
+      timedEvent(2, false, {.type = InputEventType::MouseMove, .position = {10.5f, -3}}),
+      timedEvent(3, true, {.type = InputEventType::MouseButton, .code = 2, .pressed = true, .position = {4, 5}}),
+      timedEvent(3, false, {.type = InputEventType::TouchDown, .source = 0x5C00'0000'0000'0001ull, .position = {640, 360}}),
+      timedEvent(4, false, {.type = InputEventType::TouchMove, .source = 7, .position = {1, 2}}),
+      timedEvent(5, false, {.type = InputEventType::TouchUp, .source = 7, .position = {3, 4}}),
+      timedEvent(5, false, {.type = InputEventType::TouchLift, .source = ~0ull}),
+      timedEvent(6, false, {.type = InputEventType::TouchCancel, .source = 9}),
+      timedEvent(7, false, {.type = InputEventType::JoystickButton, .code = 19, .pressed = true}),
+      timedEvent(8, false, {.type = InputEventType::ControllerAxis, .code = 3, .value = -0.75f}),
+      timedEvent(9, false, {.type = InputEventType::Dpad, .code = 3, .pressed = true}),
+      timedEvent(10, false, {.type = InputEventType::ReleaseController}),
+      timedEvent(11, false, {.type = InputEventType::ScriptedAxis, .value = 0.5f, .axis = "Horizontal"}),
+      timedEvent(125, false, {.type = InputEventType::Focus, .pressed = false}),
   };
   r.digests = {{60, 1'000'020, 0x0123'4567'89AB'CDEFull, ~0ull, 0.98f, 0},
                {120, 2'000'040, 1, 2, 1.98f, -3},
@@ -235,7 +235,7 @@ TEST(ReplayFile, DifferenceNamesTheFirstFrameAndWhatDiffers) {
       {"a shorter run", [](Replay& r) { r.digests.pop_back(), r.frameCount = 120; }, "frame 120: one run ended, the other went on"},
       {"input, then bodies", [](Replay& r) { r.inputs[2].event.position.y = 0, r.digests[2].bodies = 0; },
        "frame 125 (2.083375 s): bodies; the input already differs at frame 2"},
-      {"an input event more", [](Replay& r) { r.inputs.push_back(at(125, false, {.type = InputEventType::ReleaseController})); },
+      {"an input event more", [](Replay& r) { r.inputs.push_back(timedEvent(125, false, {.type = InputEventType::ReleaseController})); },
        "frame 125: input differs"},
   };
   for (const Case& c : cases) {
