@@ -17,6 +17,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_module.h"
+#include "platform/io/data_folder_lock.h"
 #include "platform/io/files.h"
 #include "platform/math/random.h"
 #include "platform/navigation/navigation_module.h"
@@ -114,6 +115,13 @@ int runGame(const RunOptions& options, std::ostream& out) {
     }
   } else if (auto d = defaultDataFolder()) {
     dataDir = *d;
+  }
+  // One game per data folder: a second one would overwrite the first one's progress.
+  DataFolderLock folderLock;
+  if (!dataDir.empty() && folderLock.acquire(dataDir) == DataFolderLock::Result::HeldElsewhere) {
+    log::error("app", "the game is already running with the data folder '" + dataDir +
+                          "'; close it first or choose another folder with --data-dir");
+    return kExitAlreadyRunning;
   }
   if (!dataDir.empty()) {
     if (auto logPath = joinDataFile(dataDir, "zuvo.log")) log::openFile(*logPath);
