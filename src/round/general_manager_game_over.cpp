@@ -20,6 +20,7 @@
 #include "common/stage_catalogue.h"
 #include "social/game_services.h"
 #include "common/service_ids.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -107,7 +108,7 @@ void GeneralManager::reportRound(int plusMoney) {
   r.wrecks = thisRoundWrecks;
   r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
-  r.bank = settings().getInt(keys::kTotalMoney);
+  r.bank = readStoredInt(settings(), keys::kTotalMoney);
   r.bestTime = readStoredTime(keys::bestTime(roundStage));
   r.newRecord = newRecord;
   if (DataManager* store = DataManager::Instance.get()) r.unlocked = store->unlockedCount();
@@ -124,7 +125,7 @@ void GeneralManager::RestartPhase() {
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
   time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
-  settings().setInt(keys::kZombieKillCount, saturatingAdd(settings().getInt(keys::kZombieKillCount), zombiescore));
+  settings().setInt(keys::kZombieKillCount, saturatingAdd(readStoredInt(settings(), keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }
 
