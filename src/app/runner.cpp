@@ -179,7 +179,8 @@ int runGame(const RunOptions& options, std::ostream& out) {
         roundCap.roundReported();
         const render::FrameStats drawn = render->lastStats();
         if (!options.headless) extras.drawn = &drawn;
-        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << "\n";
+        // Flushed at once: the round's credits are already in the bank.
+        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << std::endl;
       });
       if (!scenes.indexOf(*options.stage)) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
