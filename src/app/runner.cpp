@@ -4,6 +4,7 @@
 #include "app/display_setup.h"
 #include "app/driven_vehicle.h"
 #include "app/frame_timer.h"
+#include "app/game_time_watch.h"
 #include "app/quit_save_report.h"
 #include "app/round_cap.h"
 #include "app/runner_input.h"
@@ -23,6 +24,7 @@
 #include "platform/navigation/navigation_module.h"
 #include "platform/os/analytics_file.h"
 #include "platform/os/open_address.h"
+#include "platform/os/stop_signals.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
 #include "platform/render/window.h"
@@ -106,6 +108,8 @@ struct RunHooksScope {
 }  // namespace
 
 int runGame(const RunOptions& options, std::ostream& out) {
+  // SIGINT and SIGTERM end the run through the normal way out below.
+  const os::StopSignals stopSignals;
   std::string dataDir;
   if (options.dataDir) {
     dataDir = *options.dataDir;
@@ -213,7 +217,13 @@ int runGame(const RunOptions& options, std::ostream& out) {
     // The runner taps through the restart screen only when it plays the rounds.
     std::optional<RestartTapper> tapper;
     if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(queued);
+    GameTimeWatch screenshotWatch;
+    bool shotWritten = false;
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
+      if (const int signal = os::StopSignals::received()) {
+        log::info("app", "stopping on " + os::signalName(signal) + "; saving first");
+        break;
+      }
       // A screenshot run ends at its picture, which may show the last game-over screen.
       if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
       if (!windowed && engine.clock().realNowUs >= realLimitUs) {
@@ -226,6 +236,13 @@ int runGame(const RunOptions& options, std::ostream& out) {
       engine.runFrame(frameUs);
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
+        shotWritten = true;
+        break;
+      }
+      if (options.screenshot && !windowed && screenshotWatch.stoodStill(engine.clock())) {
+        log::error("app", "game time stood still at " + formatFloat(Clock::toSeconds(engine.clock().gameNowUs)) +
+                              " s (paused?); the screenshot at " + formatFloat(options.screenshotAt) + " s is never reached");
+        exitCode = 1;
         break;
       }
       if (autopilot) autopilot->afterFrame();
@@ -235,7 +252,12 @@ int runGame(const RunOptions& options, std::ostream& out) {
       }
       timer.pace(windowed && render->window() && render->window()->vsync());
     }
-    // The time limit ends a running round the way a wreck would.
+    if (options.screenshot && !shotWritten && exitCode == 0) {
+      log::error("app", "no screenshot: the run ended at " + formatFloat(Clock::toSeconds(engine.clock().gameNowUs)) +
+                            " s of game time, before " + formatFloat(options.screenshotAt) + " s");
+      exitCode = 1;
+    }
+    // The time limit (or a stop signal) ends a running round the way a wreck would.
     if (options.stage) {
       if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
     }
