@@ -105,11 +105,28 @@ struct RunHooksScope {
   }
 };
 
+// The asset folder --assets chose, for the run only.
+struct AssetRootScope {
+  bool set = false;
+  ~AssetRootScope() {
+    if (set) setAssetRoot("");
+  }
+};
+
 }  // namespace
 
 int runGame(const RunOptions& options, std::ostream& out) {
   // SIGINT and SIGTERM end the run through the normal way out below.
   const os::StopSignals stopSignals;
+  AssetRootScope assetScope;
+  if (options.assets) {
+    if (!isFolder(*options.assets + "/scenes")) {
+      log::error("app", "--assets '" + *options.assets + "' is not an assets folder (it has no scenes/)");
+      return 2;
+    }
+    setAssetRoot(*options.assets);
+    assetScope.set = true;
+  }
   std::string dataDir;
   if (options.dataDir) {
     dataDir = *options.dataDir;
@@ -130,6 +147,7 @@ int runGame(const RunOptions& options, std::ostream& out) {
   if (!dataDir.empty()) {
     if (auto logPath = joinDataFile(dataDir, "zuvo.log")) log::openFile(*logPath);
   }
+  log::info("app", "assets from " + assetRoot());
   registerGameComponents();
   seedRandom(options.seed);
   RunHooksScope hooks;
