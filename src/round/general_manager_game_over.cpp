@@ -64,15 +64,16 @@ void GeneralManager::ScoreHelper() {
 
   plusMoney_ = gameStarted ? creditBonus(t, bonusParams()) : 0;
   settings().setInt(keys::kPlusMoney, plusMoney_);
-  if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
-
   if (score > settings().getInt(keys::bestScore(stage))) settings().setInt(keys::bestScore(stage), score);
-
   if (ScoreManager* stats = ScoreManager::Instance.get()) stats->setHighscore(lastSelectedStage, t);
+  const bool record = t > readStoredTime(keys::bestTime(stage));
+  if (record) settings().setFloat(keys::bestTime(stage), t);
 
-  if (t > readStoredTime(keys::bestTime(stage))) {
-    settings().setFloat(keys::bestTime(stage), t);
-    settings().save();
+  // The deposit's save writes the credits and the records in one transaction.
+  if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
+  settings().save();  // without a progress store
+
+  if (record) {
     if (DataManager* store = DataManager::Instance.get()) store->SetHighscore(stage, t);
     newRecord = true;
     SubmitScoreByLevelName();
