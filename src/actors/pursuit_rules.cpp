@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
 #include "platform/storage/settings_store.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 #include "round/general_manager.h"
 
@@ -27,13 +28,13 @@ bool startSpotOpen(Vec3 spot) {
 float storedPursuerSpeed() {
   SettingsStore& settings = Engine::current().settings();
   if (!settings.hasKey(keys::kESpeed)) settings.setFloat(keys::kESpeed, kDefaultPursuerSpeed);
-  const float speed = settings.typeOf(keys::kESpeed) == SettingType::Int ? static_cast<float>(settings.getInt(keys::kESpeed))
-                                                                     : settings.getFloat(keys::kESpeed, -1.0f);
-  if (!(speed >= 0.0f) || !std::isfinite(speed)) {
+  const float stored = settings.typeOf(keys::kESpeed) == SettingType::Int ? static_cast<float>(settings.getInt(keys::kESpeed))
+                                                                      : settings.getFloat(keys::kESpeed, -1.0f);
+  if (!(stored >= 0.0f) || !std::isfinite(stored)) {
     log::warn("actors", "stored ESpeed is not a usable speed; pursuers drive at " + std::to_string(kDefaultPursuerSpeed));
     return kDefaultPursuerSpeed;
   }
-  return speed;
+  return clampStoredFloat(keys::kESpeed, stored);
 }
 
 void chasePlayer(NavMeshAgent& agent, Vec3 pursuer, Vec3 player) {

@@ -12,6 +12,7 @@ const char* usageText() {
   return "usage: zuvo [options]\n"
          "  --headless        no window and no sound; fixed 1/60 s frames, as fast as possible\n"
          "  --data-dir DIR    folder for stored settings, logs and local service data\n"
+         "  --assets DIR      the game's assets folder (default: found next to the executable)\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --scene NAME      start in this registered scene\n"
          "  --stage KEY       start a round on this stage (its scene loads after \"splash\");\n"
@@ -59,6 +60,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value(i, a)) {
         if (v->empty()) r.error = "--data-dir needs a folder";
         else r.options.dataDir = *v;
+      }
+    } else if (a == "--assets") {
+      if (auto v = value(i, a)) {
+        if (v->empty()) r.error = "--assets needs a folder";
+        else r.options.assets = *v;
       }
     } else if (a == "--seed") {
       if (auto v = value(i, a)) {

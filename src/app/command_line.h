@@ -12,6 +12,7 @@ struct RunOptions {
   bool headless = false;
   bool json = false;
   std::optional<std::string> dataDir;
+  std::optional<std::string> assets;  // the assets folder; unset: the one next to the executable
   uint64_t seed = 1;
   std::optional<std::string> scene;
   std::optional<std::string> stage;  // start a round on this stage scene

@@ -4,6 +4,7 @@
 #include "app/display_setup.h"
 #include "app/driven_vehicle.h"
 #include "app/frame_timer.h"
+#include "app/game_time_watch.h"
 #include "app/quit_save_report.h"
 #include "app/round_cap.h"
 #include "app/run_replay.h"
@@ -18,11 +19,13 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_module.h"
+#include "platform/io/data_folder_lock.h"
 #include "platform/io/files.h"
 #include "platform/math/random.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/os/analytics_file.h"
 #include "platform/os/open_address.h"
+#include "platform/os/stop_signals.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
 #include "platform/render/window.h"
@@ -103,6 +106,14 @@ struct RunHooksScope {
   }
 };
 
+// The asset folder --assets chose, for the run only.
+struct AssetRootScope {
+  bool set = false;
+  ~AssetRootScope() {
+    if (set) setAssetRoot("");
+  }
+};
+
 }  // namespace
 
 int runGame(const RunOptions& given, std::ostream& out) {
@@ -111,6 +122,17 @@ int runGame(const RunOptions& given, std::ostream& out) {
   if (given.replay && !(replay = loadReplayForRun(*given.replay))) return 2;
   // A replay runs as its recording started.
   const RunOptions options = replay ? replayRunOptions(given, *replay) : given;
+  // SIGINT and SIGTERM end the run through the normal way out below.
+  const os::StopSignals stopSignals;
+  AssetRootScope assetScope;
+  if (options.assets) {
+    if (!isFolder(*options.assets + "/scenes")) {
+      log::error("app", "--assets '" + *options.assets + "' is not an assets folder (it has no scenes/)");
+      return 2;
+    }
+    setAssetRoot(*options.assets);
+    assetScope.set = true;
+  }
   std::string dataDir;
   if (options.dataDir) {
     dataDir = *options.dataDir;
@@ -121,9 +143,17 @@ int runGame(const RunOptions& given, std::ostream& out) {
   } else if (auto d = defaultDataFolder()) {
     dataDir = *d;
   }
+  // One game per data folder: a second one would overwrite the first one's progress.
+  DataFolderLock folderLock;
+  if (!dataDir.empty() && folderLock.acquire(dataDir) == DataFolderLock::Result::HeldElsewhere) {
+    log::error("app", "the game is already running with the data folder '" + dataDir +
+                          "'; close it first or choose another folder with --data-dir");
+    return kExitAlreadyRunning;
+  }
   if (!dataDir.empty()) {
     if (auto logPath = joinDataFile(dataDir, "zuvo.log")) log::openFile(*logPath);
   }
+  log::info("app", "assets from " + assetRoot());
   registerGameComponents();
   seedRandom(options.seed);
   RunHooksScope hooks;
@@ -184,7 +214,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
         roundCap.roundReported();
         const render::FrameStats drawn = render->lastStats();
         if (!options.headless) extras.drawn = &drawn;
-        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << "\n";
+        // Flushed at once: the round's credits are already in the bank.
+        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << std::endl;
       });
       if (!scenes.indexOf(*options.stage)) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
@@ -217,7 +248,13 @@ int runGame(const RunOptions& given, std::ostream& out) {
     // The runner taps through the restart screen only when it plays the rounds.
     std::optional<RestartTapper> tapper;
     if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(queued);
+    GameTimeWatch screenshotWatch;
+    bool shotWritten = false;
     while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
+      if (const int signal = os::StopSignals::received()) {
+        log::info("app", "stopping on " + os::signalName(signal) + "; saving first");
+        break;
+      }
       // A screenshot run ends at its picture, which may show the last game-over screen.
       if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
       if (replayed->playedOut()) break;
@@ -231,6 +268,13 @@ int runGame(const RunOptions& given, std::ostream& out) {
       engine.runFrame(frameUs);
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
+        shotWritten = true;
+        break;
+      }
+      if (options.screenshot && !windowed && screenshotWatch.stoodStill(engine.clock())) {
+        log::error("app", "game time stood still at " + formatFloat(Clock::toSeconds(engine.clock().gameNowUs)) +
+                              " s (paused?); the screenshot at " + formatFloat(options.screenshotAt) + " s is never reached");
+        exitCode = 1;
         break;
       }
       if (autopilot) autopilot->afterFrame();
@@ -243,7 +287,12 @@ int runGame(const RunOptions& given, std::ostream& out) {
     }
     // A screenshot or a closed window may end a replay before its recording does.
     const bool asRecorded = replayed->endOfRun(options.screenshot.has_value() || (windowed && engine.hasQuit()));
-    // The time limit ends a running round the way a wreck would.
+    if (options.screenshot && !shotWritten && exitCode == 0) {
+      log::error("app", "no screenshot: the run ended at " + formatFloat(Clock::toSeconds(engine.clock().gameNowUs)) +
+                            " s of game time, before " + formatFloat(options.screenshotAt) + " s");
+      exitCode = 1;
+    }
+    // The time limit (or a stop signal) ends a running round the way a wreck would.
     if (options.stage && asRecorded) {
       if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
     }

@@ -7,6 +7,7 @@
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "common/round_collaborators.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -46,7 +47,7 @@ void ThirdPersonMode::Start() {
 
 void ThirdPersonMode::VaihdaKamera(bool thirdperson) {
   modeEnabled = thirdperson;
-  const int shadows = Engine::current().settings().getInt(keys::kShadows);
+  const int shadows = readStoredInt(Engine::current().settings(), keys::kShadows);
   storeChaseCamera(thirdperson);
   if (thirdperson) {
     if (shadows > 0) graphicsQuality().setQualityLevel(1, true);

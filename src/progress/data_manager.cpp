@@ -1,5 +1,7 @@
 #include "progress/data_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -9,6 +11,7 @@
 #include "progress/stored_time.h"
 #include "common/stage_catalogue.h"
 #include "common/vehicle_catalogue.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -17,6 +20,8 @@ Ref<DataManager> DataManager::Instance;
 
 namespace {
 SettingsStore& settings() { return Engine::current().settings(); }
+// The bank, clamped to what a deposit can leave on every read.
+int storedBank() { return readStoredInt(settings(), keys::kTotalMoney); }
 
 std::string nameAt(const std::vector<std::string>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return "N/A";
@@ -100,7 +105,7 @@ int DataManager::getMoneyCount() const {
 }
 
 void DataManager::addToBank(int amount) {
-  settings().setInt(keys::kTotalMoney, saturatingAdd(settings().getInt(keys::kTotalMoney), amount));
+  settings().setInt(keys::kTotalMoney, std::min(saturatingAdd(storedBank(), amount), kMaxBank));
   settings().save();
 }
 
@@ -133,7 +138,7 @@ void DataManager::GainLottery() {
 }
 
 void DataManager::SpendMoney(int amount) {
-  const std::int64_t after = static_cast<std::int64_t>(settings().getInt(keys::kTotalMoney)) - amount;
+  const std::int64_t after = static_cast<std::int64_t>(storedBank()) - amount;
   if (after < 0) return;
   settings().setInt(keys::kTotalMoney, saturatingToInt(after));
   settings().save();
@@ -141,15 +146,16 @@ void DataManager::SpendMoney(int amount) {
 }
 
 void DataManager::MaxMoneyClamp() {
-  if (settings().getInt(keys::kTotalMoney) <= kMaxBank) return;
-  settings().setInt(keys::kTotalMoney, kMaxBank);
+  const int bank = storedBank();
+  if (settings().getInt(keys::kTotalMoney) == bank) return;
+  settings().setInt(keys::kTotalMoney, bank);
   UpdateBank();
 }
 
 void DataManager::UpdateBank() {
   auto it = mySaveData.find("global");
   if (it == mySaveData.end()) return;
-  it->second.bank = settings().getInt(keys::kTotalMoney);
+  it->second.bank = storedBank();
   debugMoney = it->second.bank;
 }
 

@@ -9,6 +9,7 @@
 #include "progress/product_dictionary_codec.h"
 #include "progress/settings_serializer.h"
 #include "progress/stored_time.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -23,13 +24,6 @@ bool storeInt(std::string_view key, int value) {
   return true;
 }
 
-int loadedBank(int bank) {
-  const int clamped = std::clamp(bank, 0, kMaxBank);
-  if (clamped != bank) {
-    log::warn("progress", "saved bank " + std::to_string(bank) + " is out of range; using " + std::to_string(clamped));
-  }
-  return clamped;
-}
 }  // namespace
 
 void DataManager::Save() {
@@ -54,7 +48,7 @@ void DataManager::LoadFromPrefs() {
 
   bool changed = false;
   if (auto global = mySaveData.find("global"); global != mySaveData.end()) {
-    global->second.bank = loadedBank(global->second.bank);
+    global->second.bank = clampStoredInt(keys::kTotalMoney, global->second.bank);
     changed |= storeInt(keys::kTotalMoney, global->second.bank);
   }
   for (const std::string& key : productNames) {

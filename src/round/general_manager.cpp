@@ -130,7 +130,8 @@ void GeneralManager::Start() {
 }
 
 void GeneralManager::GameStart() {
-  const float now = Time::time();
+  const int64_t nowUs = Time::timeUs();
+  const float now = Clock::toSeconds(nowUs);
   roundPools().Reset();
 
   if (settings().getInt(keys::kZuvocalypse) > 0) {
@@ -154,11 +155,11 @@ void GeneralManager::GameStart() {
 
   time = 0;
   thisRoundWrecks = 0;
-  gameStartedAt = now;
-  lapStartedAt = now;
+  gameStartedAtUs = nowUs;
+  lapStartedAtUs = nowUs;
   zombiescore = civilianscore = score = 0;
   newRecord = false;
-  currentTimeScore = now - gameStartedAt;
+  currentTimeScore = 0;
 
   applyStageCatalogue();
 
@@ -201,10 +202,11 @@ void GeneralManager::Update() {
       isPaused = true;
     }
   }
-  const float now = Time::time();
-  time = now - gameStartedAt;
-  if (levelHasLapSystem) lapTime = now - lapStartedAt;
-  currentTimeScore = now - gameStartedAt;
+  const int64_t nowUs = Time::timeUs();
+  const float now = Clock::toSeconds(nowUs);
+  time = Clock::toSeconds(nowUs - gameStartedAtUs);
+  if (levelHasLapSystem) lapTime = Clock::toSeconds(nowUs - lapStartedAtUs);
+  currentTimeScore = time;
   if (isZuvocalypse && now > nextTrackingMark) {
     nextTrackingMark = now + trackingRate;
     if (Transform* p = getPlayer()) recentPlayerPos = p->position();

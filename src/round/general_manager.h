@@ -36,7 +36,7 @@ class GeneralManager : public Component {
   bool unpausing = false;        // 0.5 s of real time after an unpause; the back key is ignored
   ObjectRef player;              // the player's vehicle or runner
   ObjectRef classicCam, chaseCam;
-  float gameStartedAt = 0;
+  int64_t gameStartedAtUs = 0;   // engine game time at the round start
   float currentTimeScore = 0;
   int thisRoundWrecks = 0;
   int currentEnemies = 0;
@@ -79,7 +79,7 @@ class GeneralManager : public Component {
   std::vector<std::string> carNames;
   std::vector<int> carPrices;
   std::vector<CarInfo> basicCars, rallyCars, aftermathCars;
-  float lapStartedAt = 0;
+  int64_t lapStartedAtUs = 0;
   bool isZuvocalypse = false;
   int totalCheckpoints = 0;
   std::vector<ObjectRef> raceCheckpoint;  // the stage's checkpoint objects

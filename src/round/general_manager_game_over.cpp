@@ -20,6 +20,7 @@
 #include "common/stage_catalogue.h"
 #include "social/game_services.h"
 #include "common/service_ids.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -63,15 +64,16 @@ void GeneralManager::ScoreHelper() {
 
   plusMoney_ = gameStarted ? creditBonus(t, bonusParams()) : 0;
   settings().setInt(keys::kPlusMoney, plusMoney_);
-  if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
-
   if (score > settings().getInt(keys::bestScore(stage))) settings().setInt(keys::bestScore(stage), score);
-
   if (ScoreManager* stats = ScoreManager::Instance.get()) stats->setHighscore(lastSelectedStage, t);
+  const bool record = t > readStoredTime(keys::bestTime(stage));
+  if (record) settings().setFloat(keys::bestTime(stage), t);
 
-  if (t > readStoredTime(keys::bestTime(stage))) {
-    settings().setFloat(keys::bestTime(stage), t);
-    settings().save();
+  // The deposit's save writes the credits and the records in one transaction.
+  if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
+  settings().save();  // without a progress store
+
+  if (record) {
     if (DataManager* store = DataManager::Instance.get()) store->SetHighscore(stage, t);
     newRecord = true;
     SubmitScoreByLevelName();
@@ -107,7 +109,7 @@ void GeneralManager::reportRound(int plusMoney) {
   r.wrecks = thisRoundWrecks;
   r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
-  r.bank = settings().getInt(keys::kTotalMoney);
+  r.bank = readStoredInt(settings(), keys::kTotalMoney);
   r.bestTime = readStoredTime(keys::bestTime(roundStage));
   r.newRecord = newRecord;
   if (DataManager* store = DataManager::Instance.get()) r.unlocked = store->unlockedCount();
@@ -124,7 +126,7 @@ void GeneralManager::RestartPhase() {
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
   time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
-  settings().setInt(keys::kZombieKillCount, saturatingAdd(settings().getInt(keys::kZombieKillCount), zombiescore));
+  settings().setInt(keys::kZombieKillCount, saturatingAdd(readStoredInt(settings(), keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }
 

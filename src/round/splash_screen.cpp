@@ -5,6 +5,7 @@
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "common/round_collaborators.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -36,8 +37,8 @@ void seedFirstRunSettings(SettingsStore& s) {
 int advanceBootCounter(SettingsStore& s) {
   seedInt(s, keys::kStartNumber, 0);
   seedInt(s, keys::kNagTime, 3);
-  const int n = s.getInt(keys::kStartNumber);
-  const int next = n < s.getInt(keys::kNagTime) ? n + 1 : 0;
+  const int n = readStoredInt(s, keys::kStartNumber);
+  const int next = n < readStoredInt(s, keys::kNagTime) ? n + 1 : 0;
   s.setInt(keys::kStartNumber, next);
   return next;
 }

@@ -7,6 +7,7 @@
 #include "progress/credit_math.h"
 #include "social/game_services.h"
 #include "vehicles/car_collaborators.h"
+#include "common/stored_value_ranges.h"
 #include "common/setting_keys.h"
 
 namespace zuvo::car_records {
@@ -18,13 +19,13 @@ SettingsStore& settings() { return Engine::current().settings(); }
 void addWreckScore(int roundScore) {
   SettingsStore& s = settings();
   if (!s.hasKey(keys::kWreckedCarCount)) s.setInt(keys::kWreckedCarCount, 0);
-  s.setInt(keys::kWreckedCarCount, saturatingAdd(s.getInt(keys::kWreckedCarCount), roundScore));
+  s.setInt(keys::kWreckedCarCount, saturatingAdd(readStoredInt(s, keys::kWreckedCarCount), roundScore));
   s.save();
 }
 
 void countStolenCar() {
   SettingsStore& s = settings();
-  const int stolenBefore = s.getInt(keys::kStolenCars);
+  const int stolenBefore = readStoredInt(s, keys::kStolenCars);
   s.setInt(keys::kStolenCars, saturatingAdd(stolenBefore, 1));
   if (stolenBefore >= 19 && stolenBefore <= 23)
     gameServices().UnlockAchievement(std::string(CarAchievements::achievement_cleptomaniac));

@@ -106,9 +106,9 @@ TEST_F(ProgressStore, DepositsFlushAndSaturateInsteadOfWrapping) {
   EXPECT_EQ(flushes, before + 1);
   settings().setInt("totalMoney", INT_MAX - 10);
   store->Deposit(1000);
-  EXPECT_EQ(bank(), INT_MAX);
+  EXPECT_EQ(bank(), 999999999) << "a deposit stops at the bank's limit";
   store->GainMoney(5);
-  EXPECT_EQ(bank(), INT_MAX);
+  EXPECT_EQ(bank(), 999999999);
   store->MaxMoneyClamp();
   EXPECT_EQ(bank(), 999999999);
   EXPECT_EQ(store->getMoneyCount(), 999999999);

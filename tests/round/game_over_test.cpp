@@ -1,5 +1,7 @@
 // The end of a round: credits into the bank, the stage records, the survival
 // achievements and the leaderboard submission, and when none of it happens.
+#include <set>
+
 #include "round/round_report.h"
 #include "round/round_test_support.h"
 
@@ -193,6 +195,35 @@ TEST_F(GameOverTest, AStoredTimeThatIsNoNumberDoesNotBlockNewRecords) {
   endRoundAt(12);
   EXPECT_EQ(settings().getFloat("mall_time"), 12);
   EXPECT_TRUE(logs.contains("mall_time"));
+}
+
+// Keeps the keys each save hands to the file.
+class SaveLog final : public SettingsBackend {
+ public:
+  explicit SaveLog(std::vector<std::set<std::string>>& saves) : saves_(saves) {}
+  SettingMap load() override { return {}; }
+  bool write(const SettingChanges& changes) override {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : changes.upserts) keys.insert(*key);
+    saves_.push_back(std::move(keys));
+    return true;
+  }
+
+ private:
+  std::vector<std::set<std::string>>& saves_;
+};
+
+// A kill right after the deposit must not leave the credits banked but the
+// record they came with unwritten (or the other way round).
+TEST_F(GameOverTest, TheCreditsAndTheRecordAreSavedInOneTransaction) {
+  std::vector<std::set<std::string>> saves;
+  engine.setSettings(std::make_unique<SettingsStore>(std::make_unique<SaveLog>(saves)));
+  endRoundAt(42.0f);
+  ASSERT_TRUE(gm->newRecord);
+  ASSERT_FALSE(saves.empty());
+  for (const char* key : {"totalMoney", "plusMoney", "mall_time"}) {
+    EXPECT_TRUE(saves.front().count(key)) << key << " is not in the round's first save";
+  }
 }
 
 }  // namespace

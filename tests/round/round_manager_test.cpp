@@ -177,5 +177,27 @@ TEST_F(RoundManager, TheStoredSelectionIsRestoredWhenLongerThanOneCharacter) {
   EXPECT_EQ(fresh.currentSelection, "mall");
 }
 
+// The round clock counts from the round's start in the engine's microseconds,
+// so a round after long uptime is timed as exactly as the first one.
+TEST_F(RoundManager, RoundTimesStayExactAfterLongUptime) {
+  useBareScenes({"splash", "mall", "title"});
+  makeManagers();
+  enterScene("mall");
+  for (const int64_t uptimeHours : {0, 4, 40}) {
+    SCOPED_TRACE(uptimeHours);
+    Clock& clock = engine.clock();
+    const int64_t uptimeUs = uptimeHours * 3600 * Clock::kMicros;
+    if (clock.gameNowUs < uptimeUs) {
+      clock.gameNowUs = clock.fixedTimeUs = clock.realNowUs = uptimeUs;
+    }
+    startRound();
+    const int64_t startUs = clock.gameNowUs;
+    frame(37);
+    const int64_t elapsedUs = clock.gameNowUs - startUs;
+    EXPECT_EQ(gm->time, static_cast<float>(static_cast<double>(elapsedUs) / Clock::kMicros));
+    EXPECT_EQ(gm->getTime(), gm->time);
+  }
+}
+
 }  // namespace
 }  // namespace zuvo::test

@@ -24,13 +24,16 @@ bool Clock::nextStepDue() {
   return true;
 }
 
+float Clock::toSeconds(int64_t us) { return static_cast<float>(static_cast<double>(us) / kMicros); }
+
 namespace Time {
 namespace {
 Clock& clock() { return Engine::current().clock(); }
-float seconds(int64_t us) { return static_cast<float>(static_cast<double>(us) / Clock::kMicros); }
+float seconds(int64_t us) { return Clock::toSeconds(us); }
 }  // namespace
 
-float time() { return seconds(clock().inFixedStep ? clock().fixedTimeUs : clock().gameNowUs); }
+float time() { return seconds(timeUs()); }
+int64_t timeUs() { return clock().inFixedStep ? clock().fixedTimeUs : clock().gameNowUs; }
 float deltaTime() { return seconds(clock().inFixedStep ? clock().fixedDeltaUs : clock().frameDeltaUs); }
 float unscaledDeltaTime() { return seconds(clock().unscaledDeltaUs); }
 float realtimeSinceStartup() { return seconds(clock().realNowUs); }

@@ -26,12 +26,18 @@ struct Clock {
   void beginFrame(int64_t realDeltaUs);
   // True while another fixed step is due; advances the step clock.
   bool nextStepDue();
+
+  // Microseconds as seconds. Take differences in microseconds first: a float
+  // of the uptime itself loses precision within hours.
+  static float toSeconds(int64_t us);
 };
 
 // Read-only view of the current engine's clocks, in seconds.
 // Inside a fixed step, time() is the step's time and deltaTime() the step length.
 namespace Time {
 float time();
+// time() in exact microseconds; keep clocks that run for a long time in these.
+int64_t timeUs();
 float deltaTime();
 float unscaledDeltaTime();
 float realtimeSinceStartup();

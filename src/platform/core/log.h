@@ -14,7 +14,9 @@ inline void info(std::string_view tag, std::string_view text) { write(Level::Inf
 inline void warn(std::string_view tag, std::string_view text) { write(Level::Warning, tag, text); }
 inline void error(std::string_view tag, std::string_view text) { write(Level::Error, tag, text); }
 
-// Appends every following line to `path` (created if missing). Returns false
+// Appends every following line to `path` (created if missing), each written
+// through at once. The file is kept under 4 MiB: past that it becomes
+// "<path>.1" (replacing an older one) and a new file starts. Returns false
 // when the file cannot be opened; lines still go to stderr.
 bool openFile(const std::string& path);
 void closeFile();

@@ -14,10 +14,6 @@
 
 #include "platform/core/log.h"
 
-#ifndef ZUVO_ASSET_DIR
-#error "The build must define ZUVO_ASSET_DIR (the assets folder)"
-#endif
-
 namespace zuvo {
 namespace {
 
@@ -26,6 +22,21 @@ constexpr std::string_view kTag = "files";
 std::string& assetRootOverride() {
   static std::string dir;
   return dir;
+}
+
+std::string& defaultAssetRootSlot() {
+  static std::string dir;
+  return dir;
+}
+
+std::string foundAssetRoot() {
+  const std::optional<std::string> exe = executablePath();
+  if (exe) {
+    if (auto found = assetRootNear(*exe)) return *found;
+  }
+  log::error(kTag, "no assets folder next to " + exe.value_or(std::string("the executable")) +
+                       " (share/zuvo/assets, assets or ../assets); trying ./assets. Choose one with --assets DIR");
+  return "assets";
 }
 
 std::string withoutTrailingSlash(std::string dir) {
@@ -58,12 +69,32 @@ std::string parentFolder(const std::string& path) {
 }  // namespace
 
 const std::string& assetRoot() {
-  static const std::string kDefault = withoutTrailingSlash(ZUVO_ASSET_DIR);
   const std::string& dir = assetRootOverride();
-  return dir.empty() ? kDefault : dir;
+  if (!dir.empty()) return dir;
+  std::string& fallback = defaultAssetRootSlot();
+  if (fallback.empty()) fallback = withoutTrailingSlash(foundAssetRoot());
+  return fallback;
 }
 
 void setAssetRoot(std::string dir) { assetRootOverride() = withoutTrailingSlash(std::move(dir)); }
+void setDefaultAssetRoot(std::string dir) { defaultAssetRootSlot() = withoutTrailingSlash(std::move(dir)); }
+
+std::optional<std::string> assetRootNear(const std::string& exePath) {
+  const std::string dir = parentFolder(exePath);
+  std::error_code ec;
+  for (const char* relative : {"/../share/zuvo/assets", "/assets", "/../assets"}) {
+    const std::filesystem::path candidate = std::filesystem::path(dir + relative).lexically_normal();
+    if (std::filesystem::is_directory(candidate / "scenes", ec)) return withoutTrailingSlash(candidate.string());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> executablePath() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return std::nullopt;
+  return exe.string();
+}
 
 std::optional<std::string> readFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -141,6 +172,11 @@ std::optional<std::string> defaultDataFolder() {
   std::string folder = withoutTrailingSlash(home) + "/.local/share/zuvo";
   if (!ensureFolder(folder)) return std::nullopt;
   return folder + "/";
+}
+
+bool isFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 
 bool ensureFolder(const std::string& path) {

@@ -9,10 +9,22 @@
 namespace zuvo {
 
 // The folder holding the game's assets, without a trailing '/'. Defaults to
-// the build's ZUVO_ASSET_DIR; setAssetRoot overrides it, and an empty string
-// restores the default. Not thread-safe: set it before loading starts.
+// the one found next to the running executable (assetRootNear); test and tool
+// programs may replace that default with setDefaultAssetRoot. setAssetRoot
+// overrides either, and an empty string restores the default. Not
+// thread-safe: set it before loading starts.
 const std::string& assetRoot();
 void setAssetRoot(std::string dir);
+void setDefaultAssetRoot(std::string dir);
+
+// The assets of an executable at `exePath`, so a build folder and an
+// installed tree both find theirs wherever they are: <dir>/../share/zuvo/assets
+// (installed), <dir>/assets (a build folder's link to the source tree), then
+// <dir>/../assets (a build folder inside the source tree); nullopt when none
+// is a folder.
+std::optional<std::string> assetRootNear(const std::string& exePath);
+// The running executable's path (/proc/self/exe), or nullopt.
+std::optional<std::string> executablePath();
 
 // The whole file, or nullopt when it is missing, a folder or unreadable
 // (logged, except for a plain missing file).
@@ -27,6 +39,9 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // SDL_GetPrefPath("zuvo", "zuvo"), else $HOME/.local/share/zuvo/. Nullopt
 // when neither can be made. Tests pass a folder of their own instead.
 std::optional<std::string> defaultDataFolder();
+
+// True when `path` is a folder (or a link to one).
+bool isFolder(const std::string& path);
 
 // Creates `path` and its parents as needed; true when it is a folder afterwards.
 bool ensureFolder(const std::string& path);

@@ -1,6 +1,5 @@
 #include "platform/os/analytics_file.h"
 
-#include <fstream>
 #include <type_traits>
 
 #include "platform/core/log.h"
@@ -9,9 +8,14 @@
 
 namespace zuvo::os {
 
-FileAnalytics::FileAnalytics(const std::string& dataFolder)
+FileAnalytics::FileAnalytics(const std::string& dataFolder, std::uint64_t capBytes)
     : path_(joinDataFile(dataFolder, "analytics.jsonl").value_or(std::string())) {
-  if (path_.empty()) log::warn("analytics", "no usable data folder; analytics events are dropped");
+  if (path_.empty()) {
+    log::warn("analytics", "no usable data folder; analytics events are dropped");
+  } else if (!file_.open(path_, capBytes)) {
+    log::warn("analytics", "cannot open " + path_ + "; analytics events are dropped");
+    failureLogged_ = true;
+  }
 }
 
 std::string analyticsLine(std::string_view eventName, const std::vector<AnalyticsField>& fields) {
@@ -31,9 +35,7 @@ std::string analyticsLine(std::string_view eventName, const std::vector<Analytic
 
 void FileAnalytics::CustomEvent(std::string_view eventName, const std::vector<AnalyticsField>& fields) {
   if (path_.empty()) return;
-  std::ofstream out(path_, std::ios::app | std::ios::binary);
-  if (out) out << analyticsLine(eventName, fields) << '\n';
-  if (out) return;
+  if (file_.append(analyticsLine(eventName, fields) + '\n')) return;
   if (!failureLogged_) log::warn("analytics", "cannot append to " + path_ + "; analytics events are dropped");
   failureLogged_ = true;
 }

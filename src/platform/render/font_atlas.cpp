@@ -8,14 +8,11 @@
 #include <iterator>
 
 #include "platform/core/log.h"
-
-#ifndef ZUVO_ASSET_DIR
-#define ZUVO_ASSET_DIR "assets"
-#endif
+#include "platform/io/files.h"
 
 namespace zuvo::render {
 
-std::string FontAtlas::defaultFontPath() { return std::string(ZUVO_ASSET_DIR) + "/fonts/DejaVuSans.ttf"; }
+std::string FontAtlas::defaultFontPath() { return assetRoot() + "/fonts/DejaVuSans.ttf"; }
 
 std::vector<char32_t> FontAtlas::wantedCodepoints() {
   std::vector<char32_t> cps;

@@ -23,7 +23,7 @@ struct Glyph {
 
 class FontAtlas {
  public:
-  // ZUVO_ASSET_DIR/fonts/DejaVuSans.ttf.
+  // assetRoot()/fonts/DejaVuSans.ttf.
   static std::string defaultFontPath();
   // Reads and packs the font; nullopt (and an error line) when the file is
   // missing or not a font.

@@ -60,6 +60,8 @@ class SqliteBackend final : public SettingsBackend {
 
   Open tryOpen(SettingMap& out);
   Open checkSchema();
+  Open readLayout(int& userVersion, std::set<std::string>& tables);
+  Open createIfEmpty(int& userVersion, std::set<std::string>& tables);
   Open loadRows(SettingMap& out);
   bool prepareWrites();
   void close();
@@ -169,6 +171,9 @@ SqliteBackend::Open SqliteBackend::tryOpen(SettingMap& out) {
   if (!exec("PRAGMA synchronous=FULL", "cannot set synchronous=FULL")) return Open::Failed;
 
   {
+    // The check skips CHECK constraints: a row of an unknown type is one bad
+    // row, skipped when loading, not a damaged file.
+    if (!exec("PRAGMA ignore_check_constraints=ON", "cannot prepare the settings check")) return Open::Failed;
     Statement check;
     int step = prepare("PRAGMA quick_check(1)", &check.stmt);
     if (step == SQLITE_OK) step = sqlite3_step(check.stmt);
@@ -183,6 +188,8 @@ SqliteBackend::Open SqliteBackend::tryOpen(SettingMap& out) {
       return Open::Unreadable;
     }
   }
+  // Writes keep to the CHECK.
+  if (!exec("PRAGMA ignore_check_constraints=OFF", "cannot prepare the settings check")) return Open::Failed;
 
   const Open schema = checkSchema();
   if (schema != Open::Ok) return schema;
@@ -191,8 +198,8 @@ SqliteBackend::Open SqliteBackend::tryOpen(SettingMap& out) {
   return prepareWrites() ? Open::Ok : Open::Failed;
 }
 
-SqliteBackend::Open SqliteBackend::checkSchema() {
-  int userVersion = -1;
+SqliteBackend::Open SqliteBackend::readLayout(int& userVersion, std::set<std::string>& tables) {
+  tables.clear();
   {
     Statement version;
     int step = prepare("PRAGMA user_version", &version.stmt);
@@ -203,31 +210,43 @@ SqliteBackend::Open SqliteBackend::checkSchema() {
     }
     userVersion = sqlite3_column_int(version.stmt, 0);
   }
-  std::set<std::string> tables;
-  {
-    Statement list;
-    int step = prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                       &list.stmt);
-    while (step == SQLITE_OK || step == SQLITE_ROW) {
-      step = sqlite3_step(list.stmt);
-      if (step == SQLITE_ROW) tables.insert(columnText(list.stmt, 0));
-    }
-    if (step != SQLITE_DONE) {
-      fail("cannot list the settings tables");
-      return isUnreadable(step) ? Open::Unreadable : Open::Failed;
-    }
+  Statement list;
+  int step = prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                     &list.stmt);
+  while (step == SQLITE_OK || step == SQLITE_ROW) {
+    step = sqlite3_step(list.stmt);
+    if (step == SQLITE_ROW) tables.insert(columnText(list.stmt, 0));
   }
+  if (step != SQLITE_DONE) {
+    fail("cannot list the settings tables");
+    return isUnreadable(step) ? Open::Unreadable : Open::Failed;
+  }
+  return Open::Ok;
+}
 
-  if (userVersion == 0 && tables.empty()) {
-    // A new file: the table and its version in one transaction.
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema + "; PRAGMA user_version=" +
-                               std::to_string(kSchemaVersion) + "; COMMIT;";
-    if (!exec(create.c_str(), "cannot create the settings table")) {
-      if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back");
-      return Open::Failed;
-    }
-    return Open::Ok;
+SqliteBackend::Open SqliteBackend::createIfEmpty(int& userVersion, std::set<std::string>& tables) {
+  // Another process may be creating the same new file: look again inside the
+  // write transaction and create the table only if it is still missing.
+  if (!exec("BEGIN IMMEDIATE", "cannot start creating the settings table")) return Open::Failed;
+  Open result = readLayout(userVersion, tables);
+  if (result == Open::Ok && userVersion == 0 && tables.empty()) {
+    const std::string create =
+        std::string(kCreateSchema) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
+    if (!exec(create.c_str(), "cannot create the settings table")) result = Open::Failed;
+    tables = {"prefs"};
+    userVersion = kSchemaVersion;
   }
+  if (result == Open::Ok && !exec("COMMIT", "cannot commit the settings table")) result = Open::Failed;
+  if (result != Open::Ok && !sqlite3_get_autocommit(db_)) exec("ROLLBACK", "cannot roll back");
+  return result;
+}
+
+SqliteBackend::Open SqliteBackend::checkSchema() {
+  int userVersion = -1;
+  std::set<std::string> tables;
+  Open layout = readLayout(userVersion, tables);
+  if (layout == Open::Ok && userVersion == 0 && tables.empty()) layout = createIfEmpty(userVersion, tables);
+  if (layout != Open::Ok) return layout;
 
   if (userVersion != kSchemaVersion || tables != std::set<std::string>{"prefs"}) {
     log::error(kTag, "settings file " + path_ + " has an unknown layout (user_version " +

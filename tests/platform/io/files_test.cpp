@@ -92,5 +92,39 @@ TEST_F(Files, DefaultDataFolderLiesInTheUsersDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(*folder));
 }
 
+// Where an executable finds its assets: an installed tree first, then a build
+// folder's link, then the source tree around a build folder.
+TEST_F(Files, AssetsAreFoundNextToTheExecutable) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> assetFolders;  // relative to the temp folder; each gets a scenes/
+    const char* found;                      // relative; "" for none
+  };
+  const Case cases[] = {
+      {"installed", {"tree/share/zuvo/assets"}, "tree/share/zuvo/assets"},
+      {"build folder link", {"tree/bin/assets"}, "tree/bin/assets"},
+      {"inside the source tree", {"tree/assets"}, "tree/assets"},
+      {"installed wins", {"tree/assets", "tree/bin/assets", "tree/share/zuvo/assets"}, "tree/share/zuvo/assets"},
+      {"none", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_.file("tree"));
+    std::filesystem::create_directories(dir_.file("tree/bin"));
+    for (const char* folder : c.assetFolders) std::filesystem::create_directories(dir_.file(folder) + "/scenes");
+    const std::optional<std::string> found = assetRootNear(dir_.file("tree/bin/zuvo"));
+    if (*c.found) {
+      ASSERT_TRUE(found);
+      EXPECT_EQ(*found, dir_.file(c.found));
+    } else {
+      EXPECT_FALSE(found);
+    }
+  }
+  // A folder without scenes/ is not an assets folder.
+  std::filesystem::create_directories(dir_.file("tree/assets/fonts"));
+  EXPECT_FALSE(assetRootNear(dir_.file("tree/bin/zuvo")));
+  EXPECT_TRUE(executablePath());
+}
+
 }  // namespace
 }  // namespace zuvo

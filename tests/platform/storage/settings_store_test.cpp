@@ -314,6 +314,61 @@ TEST_F(SettingsSqlite, BadRowsAreSkippedWithALogLine) {
   EXPECT_EQ(open()->getInt("intText"), 1);
 }
 
+// A tool that wrote past the CHECK leaves rows of other types: those rows are
+// skipped, the file and every other setting stay.
+TEST_F(SettingsSqlite, RowsOfAnUnknownTypeAreSkippedAndTheFileKept) {
+  {
+    auto s = open();
+    s->setInt("totalMoney", 4200);
+    s->setFloat("e_time", 31.5f);
+    ASSERT_TRUE(s->save());
+  }
+  {
+    RawDb raw(path_);
+    ASSERT_EQ(raw.exec("PRAGMA ignore_check_constraints=ON;"
+                       "INSERT INTO prefs VALUES('Shadows', 'bool', 1);"
+                       "INSERT INTO prefs VALUES('Blob', 'blob', x'00');"),
+              SQLITE_OK);
+  }
+  auto s = open();
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".corrupt-1")) << "the file was moved aside";
+  EXPECT_EQ(s->keys(), (std::vector<std::string>{"e_time", "totalMoney"}));
+  EXPECT_EQ(s->getInt("totalMoney"), 4200);
+  EXPECT_EQ(warnings_.size(), 2u);
+  // Saving replaces a bad row and keeps to the CHECK itself.
+  s->setInt("Shadows", 2);
+  ASSERT_TRUE(s->save());
+  s.reset();
+  RawDb raw(path_);
+  EXPECT_EQ(raw.text("SELECT type || ':' || value FROM prefs WHERE key = 'Shadows'"), "int:2");
+  EXPECT_NE(raw.exec("INSERT INTO prefs VALUES('bad', 'bool', 1)"), SQLITE_OK);
+}
+
+// Two first starts at once: the other process creates the table while this
+// one has already seen the new file empty. This one must use that table, not
+// fail to create its own and play on with settings that never save.
+TEST_F(SettingsSqlite, ATableCreatedMeanwhileByAnotherProcessIsUsed) {
+  RawDb other(path_);
+  ASSERT_EQ(other.exec("PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
+                       "CREATE TABLE prefs(key TEXT PRIMARY KEY,"
+                       " type TEXT NOT NULL CHECK (type IN ('int','float','string')), value);"
+                       "PRAGMA user_version=1; INSERT INTO prefs VALUES('totalMoney', 'int', 700);"),
+            SQLITE_OK);
+  // Committed while this open waits for the write lock (its wait is 250 ms).
+  std::thread committer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    other.exec("COMMIT");
+  });
+  auto s = open();
+  committer.join();
+  EXPECT_EQ(s->getInt("totalMoney"), 700);
+  s->setInt("totalMoney", 800);
+  EXPECT_TRUE(s->save());
+  EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+  s.reset();
+  EXPECT_EQ(open()->getInt("totalMoney"), 800);
+}
+
 class SettingsCorrupt : public SettingsBase {
  protected:
   void expectFreshStoreWorks(const std::string& aside) {
