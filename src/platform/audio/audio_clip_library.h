@@ -1,19 +1,29 @@
 #pragma once
 // Clips by name for the audio module: what scene files and game code name
-// ("engine_hum", "siren", "click", ...). Synthesised sounds are registered as
-// recipes and rendered on first use, then kept; a clip registered directly is
-// used as given. Names are exact (case matters).
+// ("engine_hum", "siren", "menu_short", "music_00", ...). Synthesised sounds
+// are registered as recipes and rendered on first use, then kept; a clip
+// registered directly is used as given. Names are exact (case matters).
+//
+// Long clips (the music tracks) are background recipes: request() starts
+// their render on a worker thread and reads true once the clip is there, so
+// a caller that polls it never waits. The rendered clip stays cached here,
+// keyed by its name, for the life of the library. With BackgroundRendering::
+// Silent (no sound device: headless runs) nothing is rendered and a
+// background name is ready at once as one second of looping silence, so the
+// same game logic runs fast and deterministically.
 //
 // Cost: a lookup is a map search; the first use of a recipe renders it
 // (about a millisecond per second of sound). Lifetime: clips are shared, so a
 // source keeps playing one that is replaced or dropped here.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/background_renderer.h"
 
 namespace zuvo {
 
@@ -26,9 +36,23 @@ class AudioClipLibrary {
   // an empty name is logged and ignored.
   void registerClip(std::string name, AudioClipPtr clip);
   void registerRecipe(std::string name, std::function<AudioClipPtr()> recipe);
+  // A recipe too long to render on the main thread (see above).
+  void registerBackgroundRecipe(std::string name, std::function<AudioClipPtr()> recipe);
+
+  enum class BackgroundRendering { Worker, Silent };
+  void setBackgroundRendering(BackgroundRendering mode) { backgroundMode_ = mode; }
+  BackgroundRendering backgroundRendering() const { return backgroundMode_; }
+
+  // True when find(name) returns at once: a known name that is not a
+  // background recipe still rendering. Starts a background render on the
+  // first call. Unknown names read false.
+  bool request(std::string_view name);
+  // Blocks until every background render started so far is done.
+  void waitForBackground();
 
   // The clip, rendering a recipe on first use; null when unknown (or when
-  // the recipe made nothing, logged).
+  // the recipe made nothing, logged). A background recipe not yet rendered
+  // is waited for here: callers that must not wait ask request() first.
   AudioClipPtr find(std::string_view name);
   bool contains(std::string_view name) const;
   std::vector<std::string> names() const;
@@ -37,8 +61,18 @@ class AudioClipLibrary {
   struct Entry {
     AudioClipPtr clip;
     std::function<AudioClipPtr()> recipe;  // cleared once rendered
+    bool background = false;
+    std::shared_ptr<BackgroundRenderJob> job;  // a background render under way
   };
+  // Moves a finished background render into the entry; true when it has a clip.
+  bool settle(const std::string& name, Entry& e);
+  AudioClipPtr silence();
+
   std::map<std::string, Entry, std::less<>> entries_;
+  BackgroundRendering backgroundMode_ = BackgroundRendering::Worker;
+  AudioClipPtr silence_;
+  // Last, so it is destroyed first: its worker may still read a recipe.
+  BackgroundRenderer renderer_;
 };
 
 }  // namespace zuvo
