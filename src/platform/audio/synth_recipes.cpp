@@ -226,7 +226,7 @@ AudioClipPtr creditBell() {
 }
 
 AudioClipPtr raceCheckpoint() {
-  std::vector<float> s = struck(midiToFrequency(88), 0.3f, {{1, 0.5f, 0.15f}, {3, 0.1f, 0.05f}});  // E6
+  std::vector<float> s = struck(midiToFrequency(88), 0.2f, {{1, 0.5f, 0.06f}, {3, 0.1f, 0.03f}});  // E6
   mixInto(s, struck(midiToFrequency(95), 0.45f, {{1, 0.5f, 0.2f}, {3, 0.1f, 0.06f}}), at(0.1f));  // B6
   return finish("race_checkpoint", std::move(s), 0.6f);
 }
