@@ -177,14 +177,23 @@ class Gate {
   bool open_ = false;
 };
 
-TEST_F(JukeboxTest, ATrackStillRenderingStartsOnceReadyWithoutHoldingUpFrames) {
-  auto gate = std::make_shared<Gate>();
-  clips().setBackgroundRendering(AudioClipLibrary::BackgroundRendering::Worker);
-  clips().registerBackgroundRecipe("slow_song", [gate] {
-    gate->wait();
-    return makeClip("slow_song", std::vector<float>(4800, 0.25f));
-  });
-  clips().registerClip("ready_song", makeClip("ready_song", std::vector<float>(4800, 0.1f)));
+// "ready_song", a clip at hand, and "slow_song", rendered on the worker once the gate opens.
+class JukeboxRenderTest : public JukeboxTest {
+ protected:
+  std::shared_ptr<Gate> slowAndReadySongs() {
+    auto gate = std::make_shared<Gate>();
+    clips().setBackgroundRendering(AudioClipLibrary::BackgroundRendering::Worker);
+    clips().registerBackgroundRecipe("slow_song", [gate] {
+      gate->wait();
+      return makeClip("slow_song", std::vector<float>(4800, 0.25f));
+    });
+    clips().registerClip("ready_song", makeClip("ready_song", std::vector<float>(4800, 0.1f)));
+    return gate;
+  }
+};
+
+TEST_F(JukeboxRenderTest, ATrackStillRenderingStartsOnceReadyWithoutHoldingUpFrames) {
+  const std::shared_ptr<Gate> gate = slowAndReadySongs();
   Jukebox* j = makeJukebox(2, true);
   j->tracks = {"ready_song", "slow_song"};
   frame();
@@ -211,14 +220,8 @@ TEST_F(JukeboxTest, ATrackStillRenderingStartsOnceReadyWithoutHoldingUpFrames) {
   EXPECT_TRUE(sourceOf(j).isPlaying());
 }
 
-TEST_F(JukeboxTest, AnotherTrackChosenWhileOneRendersWins) {
-  auto gate = std::make_shared<Gate>();
-  clips().setBackgroundRendering(AudioClipLibrary::BackgroundRendering::Worker);
-  clips().registerBackgroundRecipe("slow_song", [gate] {
-    gate->wait();
-    return makeClip("slow_song", std::vector<float>(4800, 0.25f));
-  });
-  clips().registerClip("ready_song", makeClip("ready_song", std::vector<float>(4800, 0.1f)));
+TEST_F(JukeboxRenderTest, AnotherTrackChosenWhileOneRendersWins) {
+  const std::shared_ptr<Gate> gate = slowAndReadySongs();
   Jukebox* j = makeJukebox(2, true);
   j->tracks = {"ready_song", "slow_song"};
   frame();

@@ -116,48 +116,22 @@ struct Kit {
   std::vector<float> kick, snare, hat, openHat;
 };
 
+// Filtered noise that dies away: snares and cymbals.
+std::vector<float> noiseHit(float duration, float volume, std::uint32_t seed, float highPassHz, int passes, float decay) {
+  std::vector<float> s = synthTone(makeTone(Waveform::Noise, 0, duration, volume, {0.001f, 0, 1, 0.02f}, 0, seed));
+  for (int i = 0; i < passes; ++i) highPass(s, highPassHz);
+  exponentialDecay(s, decay);
+  return s;
+}
+
 Kit makeKit(const SongSpec& spec) {
   Kit kit;
-  ToneParams kick;
-  kick.frequency = spec.kickPitch * 3.0f;
-  kick.endFrequency = spec.kickPitch;
-  kick.duration = 0.32f;
-  kick.volume = 1.0f;
-  kick.envelope = {0.001f, 0.0f, 1.0f, 0.05f};
-  kit.kick = synthTone(kick);
+  kit.kick = synthTone(makeTone(Waveform::Sine, spec.kickPitch * 3.0f, 0.32f, 1.0f, {0.001f, 0, 1, 0.05f}, spec.kickPitch));
   exponentialDecay(kit.kick, 0.09f);
-
-  ToneParams noise;
-  noise.wave = Waveform::Noise;
-  noise.frequency = 0;
-  noise.duration = 0.2f;
-  noise.volume = 0.7f;
-  noise.envelope = {0.001f, 0, 1, 0.02f};
-  noise.seed = spec.seed + 101;
-  kit.snare = synthTone(noise);
-  highPass(kit.snare, 900);
-  exponentialDecay(kit.snare, 0.06f);
-  ToneParams body;
-  body.wave = Waveform::Triangle;
-  body.frequency = 200;
-  body.endFrequency = 160;
-  body.duration = 0.12f;
-  body.volume = 0.6f;
-  body.envelope = {0.001f, 0.1f, 0, 0.01f};
-  mixInto(kit.snare, synthTone(body), 0);
-
-  noise.duration = 0.05f;
-  noise.seed = spec.seed + 202;
-  kit.hat = synthTone(noise);
-  highPass(kit.hat, 7000);
-  highPass(kit.hat, 7000);
-  exponentialDecay(kit.hat, 0.012f);
-  noise.duration = 0.22f;
-  noise.seed = spec.seed + 303;
-  kit.openHat = synthTone(noise);
-  highPass(kit.openHat, 6000);
-  highPass(kit.openHat, 6000);
-  exponentialDecay(kit.openHat, 0.07f);
+  kit.snare = noiseHit(0.2f, 0.7f, spec.seed + 101, 900, 1, 0.06f);
+  mixInto(kit.snare, synthTone(makeTone(Waveform::Triangle, 200, 0.12f, 0.6f, {0.001f, 0.1f, 0, 0.01f}, 160)), 0);
+  kit.hat = noiseHit(0.05f, 0.7f, spec.seed + 202, 7000, 2, 0.012f);
+  kit.openHat = noiseHit(0.22f, 0.7f, spec.seed + 303, 6000, 2, 0.07f);
   return kit;
 }
 
@@ -189,16 +163,8 @@ void addNote(std::vector<float>& track, const ToneParams& voice, std::size_t at,
   mixInto(track, synthTone(p), at);
 }
 
-ToneParams voiceOf(Waveform wave, float volume, Envelope envelope) {
-  ToneParams p;
-  p.wave = wave;
-  p.volume = volume;
-  p.envelope = envelope;
-  return p;
-}
-
 void renderBass(const SongSpec& spec, const Timeline& time, int cycles, std::vector<float>& out) {
-  ToneParams voice = voiceOf(spec.bassWave, 0.5f, {0.004f, 0.08f, 0.7f, 0.04f});
+  ToneParams voice = makeTone(spec.bassWave, 440, 1, 0.5f, {0.004f, 0.08f, 0.7f, 0.04f});
   voice.duty = 0.35f;
   const int bars = static_cast<int>(spec.progression.size());
   for (int bar = 0; bar < bars * cycles; ++bar) {
@@ -245,7 +211,7 @@ void renderChords(const SongSpec& spec, const Timeline& time, int cycles, std::v
   const int root = spec.tonic + 12;
   const int bars = static_cast<int>(spec.progression.size());
   const bool pad = spec.chords == ChordStyle::Pad;
-  ToneParams voice = voiceOf(spec.chordWave, 0.18f, pad ? Envelope{0.12f, 0.3f, 0.7f, 0.35f} : Envelope{0.004f, 0.06f, 0.5f, 0.05f});
+  ToneParams voice = makeTone(spec.chordWave, 440, 1, 0.18f, pad ? Envelope{0.12f, 0.3f, 0.7f, 0.35f} : Envelope{0.004f, 0.06f, 0.5f, 0.05f});
   voice.lfoRate = pad ? 4.0f : 0;
   voice.lfoDepth = pad ? 0.8f : 0;
   for (int bar = 0; bar < bars * cycles; ++bar) {
@@ -287,7 +253,7 @@ void renderLead(const SongSpec& spec, const Timeline& time, int cycles, std::vec
   for (const Event& e : ending) if (e.step >= half) aPrime.push_back(e);
   const std::vector<Event>* order[] = {&a, &aPrime, &b, &a};
 
-  ToneParams voice = voiceOf(spec.leadWave, 0.3f, {0.006f, 0.1f, 0.65f, 0.06f});
+  ToneParams voice = makeTone(spec.leadWave, 440, 1, 0.3f, {0.006f, 0.1f, 0.65f, 0.06f});
   voice.duty = spec.leadDuty;
   voice.lfoRate = spec.leadVibrato > 0 ? 5.5f : 0;
   voice.lfoDepth = spec.leadVibrato;

@@ -96,6 +96,19 @@ std::vector<float> synthTone(const ToneParams& params) {
   return out;
 }
 
+ToneParams makeTone(Waveform wave, float frequency, float duration, float volume, Envelope envelope,
+                    float endFrequency, std::uint32_t seed) {
+  ToneParams p;
+  p.wave = wave;
+  p.frequency = frequency;
+  p.endFrequency = endFrequency;
+  p.duration = duration;
+  p.volume = volume;
+  p.envelope = envelope;
+  p.seed = seed;
+  return p;
+}
+
 std::vector<float> synthNotes(const std::vector<Note>& notes, const ToneParams& voice) {
   std::vector<float> out;
   std::size_t offset = 0;

@@ -35,6 +35,9 @@ struct ToneParams {
 
 // One sound from the parameters.
 std::vector<float> synthTone(const ToneParams& params);
+// Parameters from the fields most sounds set (the others keep their defaults).
+ToneParams makeTone(Waveform wave, float frequency, float duration, float volume, Envelope envelope,
+                    float endFrequency = 0, std::uint32_t seed = 1);
 
 // A note of a sequence: MIDI note number (69 = A 440 Hz), seconds, level.
 struct Note {

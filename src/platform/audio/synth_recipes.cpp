@@ -82,16 +82,6 @@ AudioClipPtr crash() {
 namespace zuvo::synth_recipes {
 namespace {
 
-ToneParams tone(Waveform wave, float frequency, float duration, float volume, Envelope envelope) {
-  ToneParams p;
-  p.wave = wave;
-  p.frequency = frequency;
-  p.duration = duration;
-  p.volume = volume;
-  p.envelope = envelope;
-  return p;
-}
-
 std::size_t at(float seconds) { return static_cast<std::size_t>(seconds * kAudioSampleRate); }
 
 // Partials of a struck metal body: (ratio to the fundamental, level, ring-out seconds).
@@ -101,7 +91,7 @@ struct Partial {
 std::vector<float> struck(float fundamental, float duration, const std::vector<Partial>& partials) {
   std::vector<float> out;
   for (const Partial& partial : partials) {
-    std::vector<float> p = synthTone(tone(Waveform::Sine, fundamental * partial.ratio, duration, partial.level,
+    std::vector<float> p = synthTone(makeTone(Waveform::Sine, fundamental * partial.ratio, duration, partial.level,
                                           {0.002f, 0, 1, 0.02f}));
     exponentialDecay(p, partial.ring);
     mixInto(out, p, 0);
@@ -110,9 +100,7 @@ std::vector<float> struck(float fundamental, float duration, const std::vector<P
 }
 
 std::vector<float> noiseBurst(float duration, float volume, Envelope envelope, std::uint32_t seed, float rate = 0) {
-  ToneParams p = tone(Waveform::Noise, rate, duration, volume, envelope);
-  p.seed = seed;
-  return synthTone(p);
+  return synthTone(makeTone(Waveform::Noise, rate, duration, volume, envelope, 0, seed));
 }
 
 AudioClipPtr finish(const char* name, std::vector<float> samples, float peak) {
@@ -123,7 +111,7 @@ AudioClipPtr finish(const char* name, std::vector<float> samples, float peak) {
 AudioClipPtr menuShort() {
   std::vector<float> s = noiseBurst(0.035f, 0.3f, {0.001f, 0.008f, 0, 0}, 21);
   highPass(s, 2000);
-  ToneParams blip = tone(Waveform::Square, 1600, 0.035f, 0.25f, {0.001f, 0.025f, 0, 0.005f});
+  ToneParams blip = makeTone(Waveform::Square, 1600, 0.035f, 0.25f, {0.001f, 0.025f, 0, 0.005f});
   blip.duty = 0.3f;
   mixInto(s, synthTone(blip), 0);
   lowPass(s, 7000);
@@ -131,8 +119,8 @@ AudioClipPtr menuShort() {
 }
 
 AudioClipPtr menuLong() {
-  std::vector<float> s = synthTone(tone(Waveform::Triangle, 880, 0.08f, 0.5f, {0.002f, 0.05f, 0.3f, 0.02f}));
-  mixInto(s, synthTone(tone(Waveform::Triangle, 1320, 0.12f, 0.5f, {0.002f, 0.08f, 0.2f, 0.03f})), at(0.08f));
+  std::vector<float> s = synthTone(makeTone(Waveform::Triangle, 880, 0.08f, 0.5f, {0.002f, 0.05f, 0.3f, 0.02f}));
+  mixInto(s, synthTone(makeTone(Waveform::Triangle, 1320, 0.12f, 0.5f, {0.002f, 0.08f, 0.2f, 0.03f})), at(0.08f));
   std::vector<float> tick = noiseBurst(0.01f, 0.2f, {0.001f, 0.005f, 0, 0}, 22);
   mixInto(s, tick, 0);
   mixInto(s, tick, at(0.08f));
@@ -143,7 +131,7 @@ AudioClipPtr zuvocalypse() {
   std::vector<float> s;
   // A low cluster a tritone apart, sliding down a fourth as it fades.
   for (const float f : {55.0f, 77.8f, 58.3f}) {
-    ToneParams p = tone(Waveform::Saw, f, 2.6f, 0.3f, {0.3f, 0.6f, 0.7f, 1.2f});
+    ToneParams p = makeTone(Waveform::Saw, f, 2.6f, 0.3f, {0.3f, 0.6f, 0.7f, 1.2f});
     p.endFrequency = f * 0.75f;
     p.lfoRate = 5.5f;
     p.lfoDepth = f * 0.01f;
@@ -180,7 +168,7 @@ AudioClipPtr submitPurchase() {
   std::vector<float> s;
   const float notes[] = {72, 76, 79, 84};  // C E G C
   for (int i = 0; i < 4; ++i) {
-    ToneParams p = tone(Waveform::Square, midiToFrequency(notes[i]), i == 3 ? 0.2f : 0.08f, 0.35f,
+    ToneParams p = makeTone(Waveform::Square, midiToFrequency(notes[i]), i == 3 ? 0.2f : 0.08f, 0.35f,
                         {0.002f, 0.05f, 0.5f, 0.04f});
     p.duty = 0.25f;
     mixInto(s, synthTone(p), at(0.065f * static_cast<float>(i)));
@@ -190,8 +178,8 @@ AudioClipPtr submitPurchase() {
 }
 
 AudioClipPtr cancelPurchase() {
-  std::vector<float> s = synthTone(tone(Waveform::Triangle, midiToFrequency(67), 0.12f, 0.5f, {0.002f, 0.06f, 0.5f, 0.03f}));
-  ToneParams low = tone(Waveform::Saw, midiToFrequency(60), 0.18f, 0.35f, {0.002f, 0.1f, 0.3f, 0.06f});
+  std::vector<float> s = synthTone(makeTone(Waveform::Triangle, midiToFrequency(67), 0.12f, 0.5f, {0.002f, 0.06f, 0.5f, 0.03f}));
+  ToneParams low = makeTone(Waveform::Saw, midiToFrequency(60), 0.18f, 0.35f, {0.002f, 0.1f, 0.3f, 0.06f});
   low.endFrequency = midiToFrequency(58);
   std::vector<float> second = synthTone(low);
   lowPass(second, 1800);
@@ -203,7 +191,7 @@ AudioClipPtr cashMoney() {
   // The key: a dull mechanical clunk.
   std::vector<float> s = noiseBurst(0.06f, 0.6f, {0.001f, 0.04f, 0, 0.01f}, 26, 1800);
   lowPass(s, 1200);
-  ToneParams thunk = tone(Waveform::Sine, 180, 0.06f, 0.5f, {0.001f, 0.05f, 0, 0.005f});
+  ToneParams thunk = makeTone(Waveform::Sine, 180, 0.06f, 0.5f, {0.001f, 0.05f, 0, 0.005f});
   thunk.endFrequency = 90;
   mixInto(s, synthTone(thunk), 0);
   // The drawer's bell: a bright "ching".
@@ -232,7 +220,7 @@ AudioClipPtr raceCheckpoint() {
 }
 
 AudioClipPtr explosion() {
-  ToneParams boom = tone(Waveform::Sine, 90, 0.9f, 0.9f, {0.002f, 0.5f, 0.2f, 0.35f});
+  ToneParams boom = makeTone(Waveform::Sine, 90, 0.9f, 0.9f, {0.002f, 0.5f, 0.2f, 0.35f});
   boom.endFrequency = 28;
   std::vector<float> s = synthTone(boom);
   std::vector<float> roar = noiseBurst(2.0f, 0.9f, {0.003f, 0.25f, 0.5f, 1.5f}, 29);
@@ -256,10 +244,10 @@ AudioClipPtr carAlarm() {
   std::vector<float> s;
   // A fast warble between two pitches, then a rising whoop: 2.4 s that loop.
   for (int i = 0; i < 12; ++i) {
-    ToneParams p = tone(Waveform::Square, i % 2 ? 1400.0f : 1000.0f, 0.1f, 0.4f, {0.002f, 0, 1, 0.002f});
+    ToneParams p = makeTone(Waveform::Square, i % 2 ? 1400.0f : 1000.0f, 0.1f, 0.4f, {0.002f, 0, 1, 0.002f});
     mixInto(s, synthTone(p), at(0.1f * static_cast<float>(i)));
   }
-  ToneParams whoop = tone(Waveform::Square, 700, 1.2f, 0.4f, {0.01f, 0, 1, 0.01f});
+  ToneParams whoop = makeTone(Waveform::Square, 700, 1.2f, 0.4f, {0.01f, 0, 1, 0.01f});
   whoop.endFrequency = 1700;
   whoop.duty = 0.4f;
   mixInto(s, synthTone(whoop), at(1.2f));
@@ -274,10 +262,10 @@ AudioClipPtr ambienceCity() {
   std::vector<float> s = noiseBurst(loop + 1.0f, 0.8f, {0, 0, 1, 0}, 32);
   lowPass(s, 180);
   lowPass(s, 260);
-  ToneParams swell = tone(Waveform::Sine, 0.5f, loop + 1.0f, 0.5f, {0, 0, 1, 0});  // two slow swells per loop
+  ToneParams swell = makeTone(Waveform::Sine, 0.5f, loop + 1.0f, 0.5f, {0, 0, 1, 0});  // two slow swells per loop
   std::vector<float> level = synthTone(swell);
   for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.75f + 0.25f * level[i];
-  ToneParams hum = tone(Waveform::Triangle, 60, loop + 1.0f, 0.05f, {0, 0, 1, 0});
+  ToneParams hum = makeTone(Waveform::Triangle, 60, loop + 1.0f, 0.05f, {0, 0, 1, 0});
   mixInto(s, synthTone(hum), 0);
   // Cross-fade the lead-in's last second into the loop's last second.
   const std::size_t lead = at(1.0f), n = at(loop);
@@ -287,7 +275,7 @@ AudioClipPtr ambienceCity() {
     out[n - lead + i] = out[n - lead + i] * (1 - w) + s[i] * w;
   }
   out.resize(n);
-  return finish("ambience_city", std::move(out), 0.5f);
+  return finish("ambience_city", std::move(out), 0.2f);  // a bed under everything else
 }
 
 }  // namespace
