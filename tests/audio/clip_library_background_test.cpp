@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -95,6 +96,28 @@ TEST(ClipLibraryBackground, ClosingDropsQueuedRendersAndWaitsOnlyForTheRunningOn
   }
   EXPECT_GE(renders.load(), 1);
   EXPECT_LE(renders.load(), 4);
+}
+
+TEST(ClipLibraryBackground, OnlyTheMostRecentlyUsedRendersAreKept) {
+  AudioClipLibrary library;
+  library.setBackgroundCacheLimit(2);
+  std::map<std::string, int> renders;
+  for (const char* name : {"a", "b", "c"})
+    library.registerBackgroundRecipe(name, [&renders, name] {
+      ++renders[name];
+      return tinyClip(name, 0.1f);
+    });
+  const AudioClipPtr a = library.find("a");  // kept alive here, as a playing source would
+  library.find("b");
+  library.find("a");  // used again: now b is the oldest
+  library.find("c");
+  EXPECT_TRUE(library.request("a"));
+  EXPECT_TRUE(library.request("c"));
+  library.request("b");  // dropped, so rendered again
+  library.waitForBackground();
+  EXPECT_TRUE(library.request("b"));
+  EXPECT_EQ(renders, (std::map<std::string, int>{{"a", 1}, {"b", 2}, {"c", 1}}));
+  EXPECT_EQ(a->samples().size(), 480u);
 }
 
 TEST(ClipLibraryBackground, TheGameClipsAreAllKnown) {

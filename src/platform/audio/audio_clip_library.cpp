@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip_library.h"
 
+#include <algorithm>
+
 #include "platform/audio/music_tracks.h"
 #include "platform/audio/synth_recipes.h"
 #include "platform/core/log.h"
@@ -25,7 +27,9 @@ void AudioClipLibrary::registerClip(std::string name, AudioClipPtr clip) {
     log::warn(kTag, "registerClip: needs a name and a clip; ignored");
     return;
   }
-  entries_[std::move(name)] = Entry{std::move(clip), {}, false, nullptr};
+  Entry& e = entries_[std::move(name)];
+  e = Entry{};
+  e.clip = std::move(clip);
 }
 
 void AudioClipLibrary::registerRecipe(std::string name, std::function<AudioClipPtr()> recipe) {
@@ -33,7 +37,9 @@ void AudioClipLibrary::registerRecipe(std::string name, std::function<AudioClipP
     log::warn(kTag, "registerRecipe: needs a name and a recipe; ignored");
     return;
   }
-  entries_[std::move(name)] = Entry{nullptr, std::move(recipe), false, nullptr};
+  Entry& e = entries_[std::move(name)];
+  e = Entry{};
+  e.recipe = std::move(recipe);
 }
 
 void AudioClipLibrary::registerBackgroundRecipe(std::string name, std::function<AudioClipPtr()> recipe) {
@@ -41,17 +47,43 @@ void AudioClipLibrary::registerBackgroundRecipe(std::string name, std::function<
     log::warn(kTag, "registerBackgroundRecipe: needs a name and a recipe; ignored");
     return;
   }
-  entries_[std::move(name)] = Entry{nullptr, std::move(recipe), true, nullptr};
+  Entry& e = entries_[std::move(name)];
+  e = Entry{};
+  e.recipe = std::move(recipe);
+  e.background = true;
 }
 
 bool AudioClipLibrary::settle(const std::string& name, Entry& e) {
+  e.lastUse = ++uses_;
   if (e.job && e.job->done()) {
     e.clip = e.job->clip();
     e.job = nullptr;
-    e.recipe = nullptr;
-    if (!e.clip) log::warn(kTag, "the recipe for clip \"" + name + "\" made no sound");
+    if (e.clip) {
+      evictBeyondLimit(e);
+    } else {
+      e.failed = true;
+      log::warn(kTag, "the recipe for clip \"" + name + "\" made no sound");
+    }
   }
   return e.clip != nullptr;
+}
+
+void AudioClipLibrary::evictBeyondLimit(const Entry& keep) {
+  for (;;) {
+    std::size_t cached = 0;
+    Entry* oldest = nullptr;
+    for (auto& [name, e] : entries_) {
+      if (!e.background || !e.clip) continue;
+      ++cached;
+      if (&e != &keep && (!oldest || e.lastUse < oldest->lastUse)) oldest = &e;
+    }
+    if (cached <= backgroundCacheLimit_ || !oldest) return;
+    oldest->clip = nullptr;  // a source still playing it keeps its own share
+  }
+}
+
+void AudioClipLibrary::setBackgroundCacheLimit(std::size_t clips) {
+  backgroundCacheLimit_ = std::max<std::size_t>(clips, 1);
 }
 
 AudioClipPtr AudioClipLibrary::silence() {
@@ -63,7 +95,7 @@ bool AudioClipLibrary::request(std::string_view name) {
   const auto it = entries_.find(name);
   if (it == entries_.end()) return false;
   Entry& e = it->second;
-  if (!e.background || settle(it->first, e) || !e.recipe) return true;
+  if (!e.background || settle(it->first, e) || e.failed) return true;
   if (backgroundMode_ == BackgroundRendering::Silent) return true;
   if (!e.job) e.job = renderer_.submit(e.recipe);
   return settle(it->first, e);
@@ -75,7 +107,8 @@ AudioClipPtr AudioClipLibrary::find(std::string_view name) {
   const auto it = entries_.find(name);
   if (it == entries_.end()) return nullptr;
   Entry& e = it->second;
-  if (e.background && !settle(it->first, e) && e.recipe) {
+  if (e.background) {
+    if (settle(it->first, e) || e.failed) return e.clip;
     if (backgroundMode_ == BackgroundRendering::Silent) return silence();
     if (!e.job) e.job = renderer_.submit(e.recipe);
     renderer_.waitIdle();

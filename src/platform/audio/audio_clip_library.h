@@ -6,8 +6,10 @@
 //
 // Long clips (the music tracks) are background recipes: request() starts
 // their render on a worker thread and reads true once the clip is there, so
-// a caller that polls it never waits. The rendered clip stays cached here,
-// keyed by its name, for the life of the library. With BackgroundRendering::
+// a caller that polls it never waits. Rendered clips stay cached here, keyed
+// by name: the most recently used few (setBackgroundCacheLimit, 4 at first;
+// a track is about 6 MB), so a restart or a return to a stage finds its music
+// ready; an older one is rendered again when next asked for. With BackgroundRendering::
 // Silent (no sound device: headless runs) nothing is rendered and a
 // background name is ready at once as one second of looping silence, so the
 // same game logic runs fast and deterministically.
@@ -15,6 +17,7 @@
 // Cost: a lookup is a map search; the first use of a recipe renders it
 // (about a millisecond per second of sound). Lifetime: clips are shared, so a
 // source keeps playing one that is replaced or dropped here.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +52,8 @@ class AudioClipLibrary {
   bool request(std::string_view name);
   // Blocks until every background render started so far is done.
   void waitForBackground();
+  // How many rendered background clips are kept (at least 1).
+  void setBackgroundCacheLimit(std::size_t clips);
 
   // The clip, rendering a recipe on first use; null when unknown (or when
   // the recipe made nothing, logged). A background recipe not yet rendered
@@ -60,16 +65,22 @@ class AudioClipLibrary {
  private:
   struct Entry {
     AudioClipPtr clip;
-    std::function<AudioClipPtr()> recipe;  // cleared once rendered
+    std::function<AudioClipPtr()> recipe;  // cleared once rendered, but kept for background clips
     bool background = false;
+    bool failed = false;                       // a background recipe that made nothing
     std::shared_ptr<BackgroundRenderJob> job;  // a background render under way
+    std::uint64_t lastUse = 0;
   };
-  // Moves a finished background render into the entry; true when it has a clip.
+  // Marks a background entry used and moves a finished render into it; true when it has a clip.
   bool settle(const std::string& name, Entry& e);
+  // Drops the least recently used rendered background clips, never `keep`.
+  void evictBeyondLimit(const Entry& keep);
   AudioClipPtr silence();
 
   std::map<std::string, Entry, std::less<>> entries_;
   BackgroundRendering backgroundMode_ = BackgroundRendering::Worker;
+  std::size_t backgroundCacheLimit_ = 4;
+  std::uint64_t uses_ = 0;
   AudioClipPtr silence_;
   // Last, so it is destroyed first: its worker may still read a recipe.
   BackgroundRenderer renderer_;
