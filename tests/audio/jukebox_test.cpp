@@ -220,6 +220,23 @@ TEST_F(JukeboxRenderTest, ATrackStillRenderingStartsOnceReadyWithoutHoldingUpFra
   EXPECT_TRUE(sourceOf(j).isPlaying());
 }
 
+TEST_F(JukeboxRenderTest, AStageTrackRendersOnTheWorkerAndThenPlays) {
+  clips().setBackgroundRendering(AudioClipLibrary::BackgroundRendering::Worker);
+  useBareScenes({"hockey"});
+  enterScene("hockey");
+  Jukebox* j = makeJukebox(16, true);
+  frame();
+  EXPECT_EQ(trackNum(), 11);
+  clips().waitForBackground();
+  frame();
+  EXPECT_EQ(j->pendingTrack(), -1);
+  ASSERT_TRUE(sourceOf(j).isPlaying());
+  const AudioClipPtr track = audio->system().clip(sourceOf(j).sourceId());
+  ASSERT_TRUE(track);
+  EXPECT_EQ(track->name(), "music_11");
+  EXPECT_GE(track->lengthSeconds(), 30.0);
+}
+
 TEST_F(JukeboxRenderTest, AnotherTrackChosenWhileOneRendersWins) {
   const std::shared_ptr<Gate> gate = slowAndReadySongs();
   Jukebox* j = makeJukebox(2, true);
