@@ -308,7 +308,7 @@ std::vector<float> renderSong(const SongSpec& spec) {
   add(renderDrums, 0.55f);
   add(renderBass, 0.6f);
   add(renderChords, 0.5f);
-  add(renderLead, 0.5f);
+  add(renderLead, 0.65f);  // the tune sits on top
 
   // What rang past the loop point comes back in at its start.
   std::vector<float> tail(mix.begin() + static_cast<std::ptrdiff_t>(length), mix.end());
