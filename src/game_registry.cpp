@@ -2,6 +2,7 @@
 
 #include "gui/text_mesh_label.h"
 #include "actors/actor_components.h"
+#include "audio/audio_game_components.h"
 #include "csv/localization_components.h"
 #include "pooling/pooling_components.h"
 #include "round/flow_components.h"
@@ -81,6 +82,7 @@ void registerGameComponents() {
   registerActorComponents(registry);
   registerFlowComponents(registry);
   registerLocalizationComponents(registry);
+  registerAudioGameComponents(registry);
 }
 
 }  // namespace zuvo

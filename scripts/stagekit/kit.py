@@ -1,6 +1,7 @@
-"""The objects every stage scene carries: round start, the classic camera
-rig, the interface cameras with the HUD, pause panel and stage screens, the
-police kit and the sun. Each function adds its objects to a Scene and returns
+"""The objects every stage scene carries: round start with the sound (the
+sound manager, the stage's music and ambience, the effects volume), the
+classic camera rig, the interface cameras with the HUD, pause panel and stage
+screens, the police kit and the sun. Each function adds its objects to a Scene and returns
 the ones other objects refer to.
 """
 import math
@@ -28,11 +29,20 @@ WORLD_CULLING_MASK = ~((1 << 9) | (1 << 10))  # everything but the two interface
 
 
 def round_start(scene, spawn, spawn_yaw=0.0):
-    """The loader, the spawn point and the per-scene collector."""
+    """The loader, the spawn point, the per-scene collector and the sound."""
     scene.add("PlayerSpawn", position=spawn, rotation=[0, spawn_yaw, 0],
               components=[comp("PlayerSpawn", heightOffset=0.5)])
     scene.add("Loader", components=[comp("Loader")])
     scene.add("GarbageCollectManager", components=[comp("GarbageCollectManager")])
+    sound(scene)
+
+
+def sound(scene, music="musa", ambient="ambient"):
+    """The sound manager (the first one lives on), the stage's music and
+    ambience objects (made unless already there) and the effects volume."""
+    scene.add("SoundManager", template="sound_manager")
+    scene.add("SceneSound", components=[
+        comp("SetMusic", musa=template_ref(music), ambient=template_ref(ambient)), comp("Volume")])
 
 
 def camera_rig(scene, spawn):
@@ -86,6 +96,7 @@ def interface(scene, rig, stage_title):
     scene.add("Camera_Mode", layer=10, parent=panel, position=[0, -0.6, 0], components=[
         _label("CAMERA #01", 0.55, "MiddleCenter", "Center", [1, 0.92, 0.4]),
         comp("ButtonPauseThirdPersonMode", kameranvaihto=ref(gui))])
+    scene.add("Song_Button", layer=10, parent=panel, template="button_next_song", position=[0, -1.7, 0])
     scene.add("StageScreens", parent=gui, template="stage_screens", position=[0, 0, 0])
     scene.add("Pauser", components=[comp("Pauser", guiCam=ref(gui_cam), pauseCam=ref(pause_cam))])
     return gui

@@ -41,6 +41,7 @@ inline constexpr std::string_view kNagTime = "NagTime";
 // Settings.
 inline constexpr std::string_view kMusicVolume = "MusicVolume";
 inline constexpr std::string_view kSFXVolume = "SFXVolume";
+inline constexpr std::string_view kTrackNum = "TrackNum";
 inline constexpr std::string_view kWeatherChanges = "WeatherChanges";
 inline constexpr std::string_view kShadows = "Shadows";
 inline constexpr std::string_view kAntialiasing = "Antialiasing";

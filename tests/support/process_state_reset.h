@@ -9,6 +9,7 @@
 // log's sinks. Registered once, in the test entry point.
 #include <gtest/gtest.h>
 
+#include "audio/sound_manager.h"
 #include "common/round_collaborators.h"
 #include "common/service_slot.h"
 #include "csv/localization_manager.h"
@@ -35,6 +36,7 @@ inline void resetProcessState() {
   GamepadManager::Instance = nullptr;
   PoolManager::Instance = nullptr;
   LocalizationManager::Instance = nullptr;
+  SoundManager::Instance = nullptr;
   Pooleri::current = nullptr;
   ObjectPooler::current = nullptr;
   CivilianPooler::current = nullptr;

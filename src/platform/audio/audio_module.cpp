@@ -47,7 +47,9 @@ std::uint64_t nextSerial() {
 
 AudioModule::AudioModule(Engine& engine, AudioOutput output)
     : state_(std::make_shared<State>(engine)), serial_(nextSerial()) {
-  if (output == AudioOutput::Device) state_->system.openDevice();
+  // Without a device nobody hears the music: skip rendering it (see AudioClipLibrary).
+  const bool hearing = output == AudioOutput::Device && state_->system.openDevice();
+  if (!hearing) state_->clips.setBackgroundRendering(AudioClipLibrary::BackgroundRendering::Silent);
   // The engine cannot drop a handler; a replaced module leaves a dead one behind.
   engine.addPhaseHandler(Phase::Render, [weak = std::weak_ptr<State>(state_)] {
     if (const auto state = weak.lock()) state->runFrame();

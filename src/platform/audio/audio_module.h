@@ -7,7 +7,8 @@
 // scale 0 and without a device.
 //
 // Headless (AudioOutput::None) no device is opened at all; everything else
-// works the same. The listener volume and persistent sources live here, so
+// works the same, except that music tracks are not rendered (they play as
+// silence; see AudioClipLibrary), and the same holds when a device fails to open. The listener volume and persistent sources live here, so
 // they are kept across scene loads.
 //
 // Lifetime: owned by the engine, destroyed after every component.

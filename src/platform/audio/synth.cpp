@@ -96,6 +96,19 @@ std::vector<float> synthTone(const ToneParams& params) {
   return out;
 }
 
+ToneParams makeTone(Waveform wave, float frequency, float duration, float volume, Envelope envelope,
+                    float endFrequency, std::uint32_t seed) {
+  ToneParams p;
+  p.wave = wave;
+  p.frequency = frequency;
+  p.endFrequency = endFrequency;
+  p.duration = duration;
+  p.volume = volume;
+  p.envelope = envelope;
+  p.seed = seed;
+  return p;
+}
+
 std::vector<float> synthNotes(const std::vector<Note>& notes, const ToneParams& voice) {
   std::vector<float> out;
   std::size_t offset = 0;
@@ -134,6 +147,46 @@ void lowPass(std::vector<float>& samples, float cutoffHz) {
     y += k * (s - y);
     s = y;
   }
+}
+
+void highPass(std::vector<float>& samples, float cutoffHz) {
+  if (!(cutoffHz > 0)) return;
+  const float dt = 1.0f / kAudioSampleRate;
+  const float rc = 1.0f / (static_cast<float>(kTwoPi) * cutoffHz);
+  const float k = rc / (rc + dt);
+  float previousIn = 0, y = 0;
+  for (float& s : samples) {
+    y = k * (y + s - previousIn);
+    previousIn = s;
+    s = y;
+  }
+}
+
+void exponentialDecay(std::vector<float>& samples, float seconds) {
+  if (!(seconds > 0)) return;
+  const double step = std::exp(-1.0 / (static_cast<double>(seconds) * kAudioSampleRate));
+  double level = 1.0;
+  for (float& s : samples) {
+    s = static_cast<float>(s * level);
+    level *= step;
+  }
+}
+
+void echo(std::vector<float>& samples, float delaySeconds, float feedback) {
+  const auto delay = static_cast<std::size_t>(std::lround(delaySeconds * kAudioSampleRate));
+  if (delay == 0 || !(feedback > 0 && feedback < 1)) return;
+  for (std::size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * feedback;
+}
+
+void softClip(std::vector<float>& samples, float drive) {
+  if (!(drive > 0)) return;
+  const float norm = 1.0f / std::tanh(drive);
+  for (float& s : samples) s = std::tanh(drive * s) * norm;
+}
+
+void foldTail(std::vector<float>& loop, const std::vector<float>& tail) {
+  const std::size_t n = std::min(loop.size(), tail.size());
+  for (std::size_t i = 0; i < n; ++i) loop[i] += tail[i];
 }
 
 void normalize(std::vector<float>& samples, float peak) {

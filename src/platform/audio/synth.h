@@ -35,6 +35,9 @@ struct ToneParams {
 
 // One sound from the parameters.
 std::vector<float> synthTone(const ToneParams& params);
+// Parameters from the fields most sounds set (the others keep their defaults).
+ToneParams makeTone(Waveform wave, float frequency, float duration, float volume, Envelope envelope,
+                    float endFrequency = 0, std::uint32_t seed = 1);
 
 // A note of a sequence: MIDI note number (69 = A 440 Hz), seconds, level.
 struct Note {
@@ -54,8 +57,19 @@ float midiToFrequency(float midi);
 void mixInto(std::vector<float>& target, const std::vector<float>& source, std::size_t offset, float gain = 1.0f);
 // One-pole low-pass at `cutoffHz` (softens noise and buzz).
 void lowPass(std::vector<float>& samples, float cutoffHz);
+// One-pole high-pass at `cutoffHz` (thins noise into hiss).
+void highPass(std::vector<float>& samples, float cutoffHz);
+// Multiplies by exp(-t / seconds): the ring-out of struck things (bells, drums).
+void exponentialDecay(std::vector<float>& samples, float seconds);
+// A feedback echo: each repeat `delaySeconds` later and `feedback` (< 1) as loud.
+void echo(std::vector<float>& samples, float delaySeconds, float feedback);
 // Scales so the largest magnitude is `peak` (silence stays silent).
 void normalize(std::vector<float>& samples, float peak);
+// A soft limiter: tanh(drive × s) / tanh(drive), so loud peaks round off.
+void softClip(std::vector<float>& samples, float drive);
+// Makes a loop seamless: adds `tail` (what rang on past the loop point, such
+// as the release of the last notes) onto the loop's start.
+void foldTail(std::vector<float>& loop, const std::vector<float>& tail);
 
 // Deterministic xorshift noise in [-1, 1].
 class NoiseGenerator {
