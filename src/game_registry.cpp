@@ -17,6 +17,7 @@
 #include "cameras/third_person_cam_hide_gui.h"
 #include "cameras/third_person_mode.h"
 #include "input/gamepad_manager.h"
+#include "menus/menu_components.h"
 #include "platform/audio/audio_components.h"
 #include "platform/core/type_info.h"
 #include "platform/navigation/navigation_components.h"
@@ -81,6 +82,7 @@ void registerGameComponents() {
   registerActorComponents(registry);
   registerFlowComponents(registry);
   registerLocalizationComponents(registry);
+  registerMenuComponents(registry);
 }
 
 }  // namespace zuvo

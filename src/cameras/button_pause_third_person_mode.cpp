@@ -7,13 +7,16 @@
 #include "platform/render/text_mesh_component.h"
 #include "round/general_manager.h"
 
+#include "common/round_collaborators.h"
+
 namespace zuvo {
 
 void ButtonPauseThirdPersonMode::describe(TypeBuilder<ButtonPauseThirdPersonMode>& b) {
   b.name("ButtonPauseThirdPersonMode")
       .field("kameranvaihto", &ButtonPauseThirdPersonMode::kameranvaihto)
       .field("teksti", &ButtonPauseThirdPersonMode::teksti)
-      .message("Refresh", &ButtonPauseThirdPersonMode::refresh);
+      .message("Refresh", &ButtonPauseThirdPersonMode::refresh)
+      .message("Click", &ButtonPauseThirdPersonMode::Click);
 }
 
 void ButtonPauseThirdPersonMode::Start() {
@@ -24,6 +27,15 @@ void ButtonPauseThirdPersonMode::Start() {
 void ButtonPauseThirdPersonMode::Update() {
   GeneralManager* gm = GeneralManager::Instance.get();
   if (gm && gm->isPaused) refresh();
+}
+
+// A tap switches between the classic and the chase camera.
+void ButtonPauseThirdPersonMode::Click() {
+  ThirdPersonMode* mode = kameranvaihto.get();
+  if (!mode) return;
+  roundSounds().MenuClick(false);
+  mode->VaihdaKamera(!chaseCameraOn());
+  refresh();
 }
 
 void ButtonPauseThirdPersonMode::refresh() {

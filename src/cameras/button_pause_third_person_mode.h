@@ -1,7 +1,8 @@
 #pragma once
 // The label of the pause screen's camera-mode button: "CAMERA #01" for the
 // classic camera, "CAMERA #02" for the chase camera (the word localized).
-// Set before the first frame and every frame while the game is paused.
+// Set before the first frame and every frame while the game is paused. A
+// tap on it switches the camera.
 #include "platform/core/component.h"
 
 namespace zuvo {
@@ -19,6 +20,7 @@ class ButtonPauseThirdPersonMode : public Component {
   void Start() override;
   void Update() override;
   void refresh();
+  void Click();
 };
 
 }  // namespace zuvo

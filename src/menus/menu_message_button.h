@@ -1,0 +1,35 @@
+#pragma once
+// A menu button whose press goes, as a by-name message, to a manager found by
+// object name, when there is one: the buy buttons ("Pause" to the
+// "PurchaseManager", which opens its dialog) and the leaderboard icon. With
+// no such object the press only clicks, so a screen works before the manager
+// it calls is part of the game.
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace zuvo {
+
+class MenuMessageButton : public Component {
+ public:
+  static void describe(TypeBuilder<MenuMessageButton>& b);
+
+  std::string receiverName = "PurchaseManager";
+  std::string message = "Pause";
+
+  void Click();
+};
+
+// The back key (Escape, a gamepad's B or Back) on a selection screen: loads
+// `whereTo`, once.
+class MenuBack : public Component {
+ public:
+  static void describe(TypeBuilder<MenuBack>& b);
+
+  std::string whereTo = "title";
+  bool done = false;
+
+  void Update() override;
+};
+
+}  // namespace zuvo
