@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/my_debug.h"
 #include "platform/core/transform.h"
+#include "platform/input/input_api.h"
 #include "platform/render/text_mesh_component.h"
 #include "round/general_manager.h"
 
@@ -17,6 +18,9 @@ namespace {
 constexpr Color kArrowPressed{0.7f, 0.7f, 0.7f, 0.5f};
 
 const char* trueFalse(bool v) { return v ? "True" : "False"; }
+
+// Stick travel that counts as a push for an arrow.
+constexpr float kArrowStickPush = 0.5f;
 }  // namespace
 
 void MenuButton::describe(TypeBuilder<MenuButton>& b) {
@@ -26,6 +30,7 @@ void MenuButton::describe(TypeBuilder<MenuButton>& b) {
       .field("thisText", &MenuButton::thisText)
       .field("clickDelay", &MenuButton::clickDelay)
       .field("scaledSize", &MenuButton::scaledSize)
+      .field("keys", &MenuButton::keys)
       .message("Click", &MenuButton::Click);
 }
 
@@ -37,7 +42,20 @@ void MenuButton::Start() {
   colors = {kArrowPressed, thisText ? thisText->color : Color::white()};
 }
 
+// Down this frame: the arrow's key, or the stick or d-pad pushed its way
+// (counted once per push).
+bool MenuButton::directionPressed() {
+  const float axis = input::getAxisRaw("Horizontal") * (forwardButton ? 1.0f : -1.0f);
+  const bool held = axis > kArrowStickPush;
+  const bool pushed = held && !stickHeld_;
+  stickHeld_ = held;
+  const bool key = forwardButton ? input::getKeyDown(Key::Right) || input::getKeyDown(Key::D)
+                                 : input::getKeyDown(Key::Left) || input::getKeyDown(Key::A);
+  return key || pushed;
+}
+
 void MenuButton::Update() {
+  if (keys && directionPressed()) Click();
   if (clicked && clickDelay > 0) {
     clickDelay -= Time::deltaTime();
   } else {

@@ -3,6 +3,8 @@
 // locked or a purchase dialog is open, and for `clickDelay` seconds after the
 // last one) plays the press animation and then sends "Forward" or "Backward"
 // to `target` (the stage tape, the vehicle row or the title's page scroller).
+// With `keys` set the arrow also answers its direction on the keyboard (the
+// arrow keys, A / D) and a gamepad's stick or d-pad.
 #include <array>
 
 #include "platform/core/component.h"
@@ -23,6 +25,7 @@ class MenuButton : public Component {
   float clickDelay = 0.4f;
   float initDelay = 0.4f;
   Vec3 scaledSize{0.9f, 0.9f, 0.9f};
+  bool keys = false;
   std::array<Color, 2> colors{};
   bool clicked = false;
   TweenId myTween;
@@ -31,6 +34,10 @@ class MenuButton : public Component {
   void Update() override;
   void Click();
   void Completion();
+
+ private:
+  bool directionPressed();
+  bool stickHeld_ = false;
 };
 
 }  // namespace zuvo

@@ -11,10 +11,12 @@
 #include "menus/menu_blinky.h"
 #include "menus/menu_bump.h"
 #include "menus/menu_button.h"
+#include "menus/menu_go_to_button.h"
 #include "menus/menu_message_button.h"
 #include "menus/menu_scroll.h"
 #include "menus/menu_visibility.h"
 #include "menus/news_text.h"
+#include "menus/selection_info_tags.h"
 #include "menus/selection_start_continue.h"
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
@@ -47,6 +49,10 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<HideSpecial>();
   registry.add<MenuMessageButton>();
   registry.add<MenuBack>();
+  registry.add<MenuGoToButton>();
+  registry.add<StageBestTime>();
+  registry.add<BankTag>();
+  registry.add<OwnedCountTag>();
   // Menu motion and highlight.
   registry.add<MenuScroll>();
   registry.add<MenuBump>();

@@ -15,8 +15,11 @@ TweenId playPressAnimation(Transform& button, Vec3 pressedScale, TweenId previou
   o.loops = 2;
   o.loopType = LoopType::Yoyo;
   o.unscaled = true;
-  o.onComplete = std::move(onDone);
-  return tween::localScale(button, pressedScale, o);
+  o.onComplete = onDone;
+  const TweenId id = tween::localScale(button, pressedScale, o);
+  // Without a tween the press still acts (the animation is only its look).
+  if (!id.valid() && onDone) onDone();
+  return id;
 }
 
 }  // namespace zuvo
