@@ -183,13 +183,13 @@ def settings_page(s, x):
                ("PRIVACY POLICY", "PrivacyPolicy"), ("CREDITS", "Credits")]
     for i, (label, operation) in enumerate(entries):
         col, row = i % 2, i // 2
-        button(s, "Setting_" + operation, [-3.2 + 6.4 * col, 2.1 - 1.55 * row, 0], [5.6, 1.15], label,
+        button(s, "Setting_" + operation, [-3.6 + 7.2 * col, 2.1 - 1.55 * row, 0], [6.8, 1.15], label,
                [comp("MenuMessageButton", receiverName="GeneralButtons", message=operation)], parent=page,
-               text_size=0.55)
-    button(s, "Language_Button", [-3.2, -2.55, 0], [5.6, 1.15], "LANGUAGE",
+               text_size=0.42)
+    button(s, "Language_Button", [-3.6, -2.55, 0], [6.8, 1.15], "LANGUAGE",
            [comp("MenuGoToButton", whereTo="language")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)
-    button(s, "Collection_Button", [3.2, -2.55, 0], [5.6, 1.15], "COLLECTION",
+    button(s, "Collection_Button", [3.6, -2.55, 0], [6.8, 1.15], "COLLECTION",
            [comp("MenuGoToButton", whereTo="everyplay")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)
     button(s, "PaintShop_Button", [0, -3.95, 0], [5.6, 1.0], "PAINT SHOP",
@@ -222,9 +222,9 @@ def stage_page(s, x, index, key):
     name["components"][0]["fields"]["characterSize"] = 0.5 if len(key) < 9 else 0.4
     text(s, "Best_Time", "", 0.5, INK, [0, -1.6, 0], parent=page, localized=False,
          extra=[comp("StageBestTime", stage=key)])
-    return button(s, "Start_" + key, [0, -3.0, 0], [5.2, 1.3], "PLAY",
+    return button(s, "Start_" + key, [0, -3.0, 0], [6.4, 1.3], "PLAY",
                   [comp("ButtonStartNew", stageKey=key, whereTo="selectCar", initText="PLAY")], parent=page,
-                  text_size=0.75)
+                  text_size=0.65)
 
 
 # --- The stage screen --------------------------------------------------------------
@@ -261,8 +261,8 @@ def stage_screen(stages):
            [comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause")], parent=locked,
            plate_color=RED, text_color=WHITE, text_size=0.8)
     unlocked = s.add("Unlocked")
-    new_game = button(s, "NewGame_Button", [0, -3.2, 0], [5.6, 1.5], "NEW GAME",
-                      [comp("ButtonStartNew", whereTo="selectCar")], parent=unlocked, text_size=0.75)
+    new_game = button(s, "NewGame_Button", [0, -3.2, 0], [6.8, 1.5], "NEW GAME",
+                      [comp("ButtonStartNew", whereTo="selectCar")], parent=unlocked, text_size=0.7)
     s.add("LockSwitch", components=[comp("HideLocked", naytettava=ref(locked), piilotettava=ref(unlocked))])
     arrow(s, "Arrow_Back", [-7.2, 0.75, 0], False, tape)
     arrow(s, "Arrow_Next", [7.2, 0.75, 0], True, tape)
@@ -328,12 +328,11 @@ def vehicle_screen(vehicles, xmas, log):
     if xmas:
         for i in range(14):
             x, y = -8 + (i * 37 % 17), 3.2 - (i * 23 % 8)
-            flake = s.add("Snowflake", position=[x, y, 3], rotation=[0, 0, i * 25], components=[
+            s.add("Snowflake", position=[x, y, 3], rotation=[0, 0, i * 25], components=[
                 comp("MeshFilter", mesh="quad", size=[0.25, 0.25, 1]),
                 comp("MeshRenderer", surface="Unlit", color=WHITE, castShadows=False),
                 comp("AnimMover", chosenAxis=1, targetCoordinate=y - 9, duration=7 + i % 4, myLoop="Restart",
                      doPaused=True)])
-            del flake
     # The turntable: floor disc and the row of display models on it.
     table = s.add("Turntable", position=[0, -0.55, 0], rotation=[-16, 0, 0])
     s.add("Floor", parent=table, position=[0, -0.03, 0], components=[
@@ -369,11 +368,11 @@ def vehicle_screen(vehicles, xmas, log):
     buy_caption = text(s, "Caption", "UNLOCKED", 0.42, WHITE, [0, 0, 0], parent=buy)
     text(s, "Buy_Text", "BUY", 0.55, WHITE, [0, 0, -0.02], parent=stripe).update(position=[0, -3.0, -6.02])
     start = s.add("Start_Button", tag="Button", position=[0, -4.2, -6])
-    start_plate = plate(s, "Plate", [0, 0, 0.04], [5.2, 1.15], INK, parent=start)
-    plate(s, "Shadow", [0.12, -0.12, 0.06], [5.2, 1.15], [0, 0, 0, 0.25], parent=start, surface="Transparent")
+    start_plate = plate(s, "Plate", [0, 0, 0.04], [6.4, 1.15], INK, parent=start)
+    plate(s, "Shadow", [0.12, -0.12, 0.06], [6.4, 1.15], [0, 0, 0, 0.25], parent=start, surface="Transparent")
     start["components"] = [
-        comp("BoxCollider", size=[5.2, 1.15, 0.2]),
-        comp("TextMesh", text="PLAY", characterSize=0.75, anchor="MiddleCenter", alignment="Center", color=YELLOW),
+        comp("BoxCollider", size=[6.4, 1.15, 0.2]),
+        comp("TextMesh", text="PLAY", characterSize=0.7, anchor="MiddleCenter", alignment="Center", color=YELLOW),
         comp("ButtonStartContinue", whereTo="loading", initText="PLAY", uusiRedstripe=ref(stripe),
              lappurendi=ref(start_plate), redstripeColor=RED + [1], harmaaColor=GREY + [1],
              lappurendiyla=ref(buy_plate), tekstiyla=ref(buy_caption))]
