@@ -27,7 +27,7 @@ YELLOW = [1, 0.84, 0.1]
 INK = [0.1, 0.1, 0.12]
 PAPER = [0.97, 0.95, 0.9]
 RED = [0.78, 0.12, 0.08]
-GREY = [0.45, 0.45, 0.47]
+GREY = [0.66, 0.66, 0.68]
 WHITE = [1, 1, 1]
 XMAS_SKY = [0.16, 0.3, 0.52]
 
@@ -254,7 +254,7 @@ def stage_screen(stages):
     # is not owned; NEW GAME once it is.
     locked = s.add("Locked")
     plate(s, "Lock_Veil", [0, 0.75, -0.2], [6.7, 3.8], [0.05, 0.05, 0.08, 0.55], parent=locked, surface="Transparent")
-    text(s, "Lock_Text", "LOCKED", 0.9, WHITE, [0, 1.1, -0.3], parent=locked)
+    text(s, "Lock_Text", "LOCKED", 0.9, WHITE, [0, 0.0, -0.3], parent=locked)
     text(s, "Price", "", 0.5, INK, [0, -2.2, 0], parent=locked, localized=False,
          extra=[comp("PriceTag2", affectColor=True, colorRed=[0.75, 0.1, 0.05, 1], colorGreen=[0.05, 0.45, 0.1, 1])])
     button(s, "Buy_Button", [0, -3.55, 0], [4.6, 1.3], "BUY",
@@ -359,8 +359,8 @@ def vehicle_screen(vehicles, xmas, log):
          extra=[comp("PriceTag2", affectColor=True, colorRed=[0.75, 0.1, 0.05, 1], colorGreen=[0.05, 0.45, 0.1, 1])])
     # The buy plate above the start plate; the start button drives both.
     stripe = s.add("Red_Stripe", position=[0, 0, 0])
-    plate(s, "Lock_Ribbon", [5.6, 1.9, -0.5], [4.2, 0.6], RED, parent=stripe).update(rotation=[0, 0, -18])
-    text(s, "Lock_Ribbon_Text", "LOCKED", 0.38, WHITE, [5.6, 1.9, -0.6], parent=stripe).update(rotation=[0, 0, -18])
+    plate(s, "Lock_Ribbon", [5.3, 1.45, -0.5], [4.2, 0.6], RED, parent=stripe).update(rotation=[0, 0, -18])
+    text(s, "Lock_Ribbon_Text", "LOCKED", 0.38, WHITE, [5.3, 1.45, -0.6], parent=stripe).update(rotation=[0, 0, -18])
     buy = s.add("Buy_Button", tag="Button", position=[0, -3.0, -6], components=[
         comp("BoxCollider", size=[4.2, 0.85, 0.2]),
         comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause")])
