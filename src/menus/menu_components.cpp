@@ -21,6 +21,7 @@
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
 #include "menus/stage_tape_menuttaja.h"
+#include "menus/stage_tape_vhs_template.h"
 #include "platform/core/type_info.h"
 
 namespace zuvo {
@@ -47,6 +48,7 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<NameCheck>();
   registry.add<HideLocked>();
   registry.add<HideSpecial>();
+  registry.add<VHSTemplate>();
   registry.add<MenuMessageButton>();
   registry.add<MenuBack>();
   registry.add<MenuGoToButton>();

@@ -7,6 +7,7 @@
 #include "csv/kieli.h"
 #include "csv/localization_manager.h"
 #include "menus/car_selection.h"
+#include "menus/menu_scroll.h"
 #include "menus/selection_start_continue.h"
 #include "menus/selection_start_new.h"
 #include "menus/stage_tape_menuttaja.h"
@@ -186,6 +187,33 @@ TEST_F(SelectionScreens, EveryButtonTextFitsItsButtonInAllSevenLanguages) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesState) {
+  settings().setInt("cemeteryPurchased", 1);
+  open("title");
+  auto* scroll = engine.findObjectOfType<MenuScroll>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->pageCount(), 21);
+  EXPECT_EQ(scroll->startButtons.size(), 19u);
+  EXPECT_EQ(scroll->mones, 1) << "the main page first";
+  EXPECT_EQ(textOf("Start_mall"), "PLAY");
+  EXPECT_EQ(textOf("Start_suburbia"), "LOCKED");
+  EXPECT_EQ(textOf("Start_cemetery"), "COMING SOON") << "owned, but its scene is not built";
+
+  scroll->JumpTo(2);
+  scroll->StartGame();
+  int frames = 0;
+  while (engine.scenes().activeName() != "selectCar" && frames++ < 60) frame();
+  EXPECT_EQ(engine.scenes().activeName(), "selectCar");
+  EXPECT_EQ(settings().getString("Levelname"), "mall");
+  EXPECT_EQ(gm->alkuMenu, 2) << "coming back to the title reopens this page";
 }
 
 }  // namespace
