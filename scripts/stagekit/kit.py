@@ -85,7 +85,8 @@ def interface(scene, rig, stage_title):
         comp("Lokalisaattori"), _label("PAUSED", 0.9, "MiddleCenter", "Center", [1, 1, 1])])
     scene.add("Camera_Mode", tag="Button", layer=10, parent=panel, position=[0, -0.6, 0], components=[
         _label("CAMERA #01", 0.55, "MiddleCenter", "Center", [1, 0.92, 0.4]), comp("BoxCollider", size=[3.5, 0.8, 0.2]),
-        comp("ButtonPauseThirdPersonMode", kameranvaihto=ref(gui))])
+        comp("ButtonPauseThirdPersonMode", kameranvaihto=ref(gui)),
+        comp("ButtonScript", command="GamepadClick", verticalOnly=True)])
     scene.add("StageScreens", parent=gui, template="stage_screens", position=[0, 0, 0])
     scene.add("Pauser", components=[comp("Pauser", guiCam=ref(gui_cam), pauseCam=ref(pause_cam))])
     return gui

@@ -1,6 +1,7 @@
 #include "cameras/button_pause_third_person_mode.h"
 
 #include "cameras/camera_mode.h"
+#include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "common/localized_text.h"
 #include "cameras/third_person_mode.h"
@@ -16,7 +17,8 @@ void ButtonPauseThirdPersonMode::describe(TypeBuilder<ButtonPauseThirdPersonMode
       .field("kameranvaihto", &ButtonPauseThirdPersonMode::kameranvaihto)
       .field("teksti", &ButtonPauseThirdPersonMode::teksti)
       .message("Refresh", &ButtonPauseThirdPersonMode::refresh)
-      .message("Click", &ButtonPauseThirdPersonMode::Click);
+      .message("Click", &ButtonPauseThirdPersonMode::Click)
+      .message("GamepadClick", &ButtonPauseThirdPersonMode::GamepadClick);
 }
 
 void ButtonPauseThirdPersonMode::Start() {
@@ -33,9 +35,16 @@ void ButtonPauseThirdPersonMode::Update() {
 void ButtonPauseThirdPersonMode::Click() {
   ThirdPersonMode* mode = kameranvaihto.get();
   if (!mode) return;
+  lastSwitchFrame_ = static_cast<int64_t>(Time::frameCount());
   roundSounds().MenuClick(false);
   mode->VaihdaKamera(!chaseCameraOn());
   refresh();
+}
+
+// The focus press of the pause panel. A tap reaches the button's focus too,
+// which presses it again in the same frame: one switch per frame.
+void ButtonPauseThirdPersonMode::GamepadClick() {
+  if (lastSwitchFrame_ != static_cast<int64_t>(Time::frameCount())) Click();
 }
 
 void ButtonPauseThirdPersonMode::refresh() {

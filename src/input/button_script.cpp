@@ -81,7 +81,9 @@ void ButtonScript::Update() {
 
 void ButtonScript::moveAlong(Vec3 localDirection) {
   const Vec3 direction = transform().transformDirection(localDirection);
-  const auto hit = Physics::raycast(transform().position(), direction, Physics::kInfinity, Physics::kAllLayers);
+  // Focus stays among the buttons of one interface layer (one camera's menu).
+  const uint32_t ownLayer = 1u << static_cast<uint32_t>(gameObject().layer());
+  const auto hit = Physics::raycast(transform().position(), direction, Physics::kInfinity, ownLayer);
   if (!hit || !hit->gameObject || hit->gameObject == &gameObject() || !hit->gameObject->compareTag("Button")) return;
   if (!hit->gameObject->getComponent<ButtonScript>()) return;
   moving = true;

@@ -52,13 +52,8 @@ void AnimMover::Start() {
 void AnimMover::CreateTween() {
   loopIsDone = false;
   if (chosenAxis < 0 || chosenAxis > 2) return;  // no axis: no tween, and every operation does nothing
-  TweenOptions o;
-  o.duration = duration;
-  o.ease = myEase;
-  o.loops = loopCount;
-  o.loopType = myLoop;
+  TweenOptions o = menuTweenOptions(duration, myEase, loopCount, myLoop, doPaused);
   o.autoKill = autoKill;
-  o.unscaled = doPaused;
   o.startPaused = manualUse;
   const Ref<AnimMover> self(this);
   o.onComplete = [self] {

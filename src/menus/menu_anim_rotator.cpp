@@ -45,12 +45,7 @@ void AnimRotator::Start() {
 
 void AnimRotator::PlayTween() {
   tween::kill(myTween);
-  TweenOptions o;
-  o.duration = duration;
-  o.ease = myEase;
-  o.loops = loopCount;
-  o.loopType = myLoop;
-  o.unscaled = doPaused;
+  TweenOptions o = menuTweenOptions(duration, myEase, loopCount, myLoop, doPaused);
   o.startPaused = manualUse;
   myTween = tween::localRotate(transform(), {x, y, z}, o);
 }

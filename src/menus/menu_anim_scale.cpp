@@ -33,12 +33,7 @@ void AnimScale::Start() {
 
 void AnimScale::Scale() {
   if (setStartScale) transform().setLocalScale({startScale, startScale, startScale});
-  TweenOptions o;
-  o.duration = duration;
-  o.ease = myEase;
-  o.loops = loopCount;
-  o.loopType = myLoop;
-  o.unscaled = doPaused;
+  TweenOptions o = menuTweenOptions(duration, myEase, loopCount, myLoop, doPaused);
   if (doDestroy) {
     o.onComplete = [self = Ref<AnimScale>(this)] {
       if (AnimScale* s = self.get()) Engine::current().destroy(&s->gameObject());

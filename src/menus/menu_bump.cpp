@@ -50,12 +50,7 @@ void MenuBump::Animate() {
   RemoveTween();
   GameObject* panel = myRectangle.get();
   if (!panel) return;
-  TweenOptions o;
-  o.duration = duration;
-  o.ease = myEase;
-  o.loops = myLoops;
-  o.loopType = LoopType::Yoyo;
-  o.unscaled = true;
+  TweenOptions o = menuTweenOptions(duration, myEase, myLoops, LoopType::Yoyo, true);
   o.onComplete = [self = Ref<MenuBump>(this)] {
     MenuBump* b = self.get();
     if (GameObject* r = b ? b->myRectangle.get() : nullptr) r->transform().setLocalScale(b->origSize);
