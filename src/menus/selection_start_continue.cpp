@@ -26,9 +26,18 @@ namespace {
 constexpr Color kStartContinuePressed{0.5f, 0.5f, 0.5f, 0.8f};
 constexpr float kLoadWaitSeconds = 0.7f;
 
-std::string currentSelectionKey() {
+const std::string& currentSelectionKey() {
+  static const std::string kNone;
   const GeneralManager* gm = GeneralManager::Instance.get();
-  return gm ? gm->currentSelection : std::string();
+  return gm ? gm->currentSelection : kNone;
+}
+
+// The stored "Purchased" flag of the selection, read every frame: the key is
+// built in a buffer kept between frames.
+bool selectionPurchased() {
+  static std::string key;
+  key.assign(currentSelectionKey()).append("Purchased");
+  return Engine::current().settings().getInt(key) > 0;
 }
 
 void setCollider(Ref<Collider>& c, bool on) {
@@ -75,7 +84,7 @@ void ButtonStartContinue::setPlateColor(Ref<MeshRenderer>& plate, Color c) {
 
 void ButtonStartContinue::Update() {
   if (busy) return;
-  Activate(Engine::current().settings().getInt(keys::purchased(currentSelectionKey())) > 0);
+  Activate(selectionPurchased());
 }
 
 void ButtonStartContinue::Activate(bool yes) {
@@ -124,7 +133,7 @@ void ButtonStartContinue::Completion() {
   s.save();
   if (GameObject* music = engine.findWithTag("Audio")) engine.destroy(music);
   const std::string selection = currentSelectionKey();
-  if (s.getInt(keys::purchased(selection)) > 0) {
+  if (selectionPurchased()) {
     std::string name = "achievement_";
     for (char c : selection) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     gameServices().UnlockAchievementByName(name);

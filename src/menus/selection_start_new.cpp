@@ -6,11 +6,11 @@
 #include "common/setting_keys.h"
 #include "menus/menu_press_animation.h"
 #include "menus/selection_stage_scene.h"
+#include "menus/selection_tags.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/render/text_mesh_component.h"
 #include "platform/storage/settings_store.h"
-#include "progress/data_manager.h"
 #include "progress/my_utils.h"
 #include "round/general_manager.h"
 #include "round/title_start_button.h"
@@ -19,6 +19,8 @@ namespace zuvo {
 
 namespace {
 constexpr Color kStartNewPressed{0.7f, 0.7f, 0.7f, 0.5f};
+const std::string kComingSoonKey = "COMING SOON";
+const std::string kLockedKey = "LOCKED";
 }  // namespace
 
 void ButtonStartNew::describe(TypeBuilder<ButtonStartNew>& b) {
@@ -41,20 +43,21 @@ void ButtonStartNew::Start() {
   shownKey_.clear();
 }
 
-std::string ButtonStartNew::stage() const {
+const std::string& ButtonStartNew::stage() const {
   if (!stageKey.empty()) return stageKey;
   const GeneralManager* gm = GeneralManager::Instance.get();
   return gm ? gm->currentStage : level;
 }
 
-ButtonStartNew::StageState ButtonStartNew::stageState() const {
-  const std::string key = stage();
-  if (!stageKey.empty()) {
-    DataManager* data = DataManager::Instance.get();
-    const bool owned = data ? data->isUnlocked(key) : Engine::current().settings().getInt(keys::purchased(key)) > 0;
-    if (!owned) return StageState::Locked;
+// Asked every frame: the scene file is looked for only when the stage changes.
+ButtonStartNew::StageState ButtonStartNew::stageState() {
+  const std::string& key = stage();
+  if (!stageKey.empty() && !productOwned(key)) return StageState::Locked;
+  if (key != builtFor_) {
+    builtFor_ = key;
+    built_ = stageSceneBuilt(key);
   }
-  return stageSceneBuilt(key) ? StageState::Playable : StageState::ComingSoon;
+  return built_ ? StageState::Playable : StageState::ComingSoon;
 }
 
 void ButtonStartNew::setLabel(const std::string& text, Color color) {
@@ -68,9 +71,9 @@ void ButtonStartNew::setLabel(const std::string& text, Color color) {
 void ButtonStartNew::Update() {
   if (clicked) return;
   const StageState state = stageState();
-  const std::string key = state == StageState::ComingSoon ? "COMING SOON"
-                          : state == StageState::Locked   ? "LOCKED"
-                                                          : initText;
+  const std::string& key = state == StageState::ComingSoon ? kComingSoonKey
+                           : state == StageState::Locked   ? kLockedKey
+                                                           : initText;
   if (purchased && key == shownKey_) return;
   purchased = true;
   shownKey_ = key;

@@ -41,13 +41,15 @@ class ButtonStartNew : public Component {
   void Completion();
 
   // The stage this button starts now.
-  std::string stage() const;
+  const std::string& stage() const;
   enum class StageState { Playable, ComingSoon, Locked };
-  StageState stageState() const;
+  StageState stageState();
 
  private:
   void setLabel(const std::string& text, Color color);
   std::string shownKey_;  // the label key on show, so it is set once per change
+  std::string builtFor_;  // the stage whose scene was last looked for
+  bool built_ = false;
 };
 
 }  // namespace zuvo

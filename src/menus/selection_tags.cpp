@@ -45,6 +45,16 @@ void setActive(const ObjectRef& ref, bool on) {
 }
 }  // namespace
 
+bool productOwned(const std::string& product) {
+  if (const DataManager* data = DataManager::Instance.get()) {
+    const auto it = data->mySaveData.find(product);
+    if (it != data->mySaveData.end() && it->second.unlocked) return true;
+  }
+  static std::string key;  // reused between calls
+  key.assign(product).append("Purchased");
+  return store().getInt(key) > 0;
+}
+
 void SelectionTag::Awake() { label_ = getComponent<TextMesh>(); }
 
 bool SelectionTag::show(const std::string& text) {
@@ -168,8 +178,7 @@ void HideLocked::describe(TypeBuilder<HideLocked>& b) {
 
 void HideLocked::Update() {
   const GeneralManager* gm = GeneralManager::Instance.get();
-  DataManager* data = DataManager::Instance.get();
-  const bool owned = gm && data && data->isUnlocked(gm->currentStage);
+  const bool owned = gm && productOwned(gm->currentStage);
   setActive(naytettava, !owned);
   setActive(piilotettava, owned);
 }
