@@ -15,7 +15,8 @@ void StageBestTime::describe(TypeBuilder<StageBestTime>& b) {
 }
 
 void StageBestTime::Update() {
-  const float best = Engine::current().settings().getFloat(keys::bestTime(stage));
+  if (key_.empty()) key_ = keys::bestTime(stage);
+  const float best = Engine::current().settings().getFloat(key_);
   if (best == shown_) return;
   shown_ = best;
   show(localizedText("BEST TIME") + ": " + MyUtils::formattedTime(best));

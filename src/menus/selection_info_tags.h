@@ -17,6 +17,7 @@ class StageBestTime : public SelectionTag {
 
  private:
   float shown_ = -1;
+  std::string key_;  // stage + "_time", made once
 };
 
 // "CURRENT CREDITS: 12345": the stored bank.
