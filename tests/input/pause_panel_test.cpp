@@ -16,6 +16,7 @@
 #include "platform/physics/gravity.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/camera_component.h"
+#include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
 #include "support/shipped_stage.h"
 #include "vehicles/vehicle_templates.h"
@@ -74,6 +75,8 @@ class MallPausePanel : public EngineTest {
     frameWith([key](InputState& s) { s.setKey(key, false); });
   }
 
+  SettingsStore& settings() { return engine.settings(); }
+
   InputModule* input = nullptr;
   GeneralManager* gm = nullptr;
   GamepadManager* pad = nullptr;
@@ -113,6 +116,26 @@ TEST_F(MallPausePanel, TheIconPausesWithoutSteeringAndThePanelAnswersTapsAndKeys
   frame(40);
   tap(pixelOf("Resume_Button", "Camera_PAUSE"));
   EXPECT_FALSE(gm->isPaused) << "RESUME by a tap";
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+// The language screen as shipped: a tap on a flag picks that language.
+class LanguageScreenTaps : public MallPausePanel {};
+
+TEST_F(LanguageScreenTaps, ATapOnAFlagStoresItsLanguageAndGoesBackToTheTitle) {
+  engine.scenes().loadScene("language");
+  engine.scenes().processRequests();
+  frame(2);
+  tap(pixelOf("Flag_german", "Main Camera"));
+  EXPECT_EQ(settings().getInt("Language"), 3);
+  EXPECT_EQ(settings().getInt("LanguageSet"), 1);
+  frame(30);
+  EXPECT_EQ(engine.scenes().activeName(), "title");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "menus/menu_blinky.h"
 #include "menus/menu_bump.h"
 #include "menus/menu_scroll.h"
+#include "menus/news_text.h"
+#include "platform/render/text_mesh_component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween_module.h"
 
@@ -193,6 +195,48 @@ TEST_F(MenuMotion, AlphaFadeRemovesItselfAfterItsFade) {
   frame(75);  // 1.38 s
   EXPECT_EQ(o->getComponent<AlphaFade>(), nullptr);
   EXPECT_LE(o->getComponent<SpriteRenderer>()->color.a, 0.0f);
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+class Headlines : public MenuWorldTest {};
+
+TEST_F(Headlines, TheHeadlineFollowsTheStageTheRecordNameAndTheMode) {
+  struct Case {
+    const char* scene;
+    bool usePlayerName;
+    int zuvocalypse;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"moon", false, 0, "WE ARE ON THE MOON"},
+      {"aftermath", false, 0, "THE CHASE IS ON AT NEARBY MALL!"},
+      {"lakeside", false, 0, "FUGITIVE SPOTTED TAKING PART IN A ROAD RACE"},
+      {"title", false, 0, "THE CHASE IS ON AT NEARBY MALL!"},
+      {"moon", true, 0, "ZED CAUSES HAVOC AT NEARBY MALL!"},
+      {"moon", false, 1, "THE END IS NIGH!"},
+  };
+  useBareScenes({"splash", "title", "moon", "aftermath", "lakeside"});
+  settings().setString("RecordName", "ZED");
+  for (const Case& c : cases) {
+    settings().setInt("Zuvocalypse", c.zuvocalypse);
+    enterScene(c.scene);
+    GameObject* o = engine.createObject("Headline");
+    o->setActive(false);
+    auto* label = o->addComponent<TextMesh>();
+    auto* news = o->addComponent<NewsText>();
+    news->usePlayerName = c.usePlayerName;
+    o->setActive(true);
+    frame();
+    EXPECT_EQ(label->text, c.shown) << c.scene;
+    EXPECT_EQ(o->getComponent<NewsText>() == nullptr, c.zuvocalypse > 0) << "the doomsday line removes the headline";
+  }
+  EXPECT_EQ(newsHeadlines("moon").size(), 3u);
+  EXPECT_EQ(newsHeadlines("hockey"), std::vector<std::string>(4, "UNAUTHORIZED PERSON BREAKS INTO HOCKEY RINK!"));
 }
 
 }  // namespace
