@@ -20,16 +20,4 @@ class MenuMessageButton : public Component {
   void Click();
 };
 
-// The back key (Escape, a gamepad's B or Back) on a selection screen: loads
-// `whereTo`, once.
-class MenuBack : public Component {
- public:
-  static void describe(TypeBuilder<MenuBack>& b);
-
-  std::string whereTo = "title";
-  bool done = false;
-
-  void Update() override;
-};
-
 }  // namespace zuvo

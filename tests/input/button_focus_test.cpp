@@ -2,6 +2,7 @@
 // direction, pressing, the pause-only buttons, and the title's confirm.
 #include "input/button_script.h"
 #include "input/menu_ctrl.h"
+#include "input/remote_ctrl_button.h"
 #include "input/menu_test_support.h"
 #include "platform/render/text_mesh_component.h"
 
