@@ -9,7 +9,10 @@ Vehicle display models are the vehicles' body models plus the wheels their
 templates carry; a vehicle without a template shows its body model alone, and
 one without a model yet is logged and left empty (rerun once it exists).
 
-    python3 scripts/gen_menus.py
+    python3 scripts/gen_menus.py [--out DIR]
+
+--out DIR writes the same files under DIR instead (the tests compare them with
+the shipped ones) and leaves the scene list alone.
 """
 import json
 import os
@@ -401,16 +404,19 @@ def main():
     vehicles = catalogue_vehicles()
     if len(stages) != 19 or len(vehicles) != 39:
         sys.exit("catalogue read failed: %d stages, %d vehicles" % (len(stages), len(vehicles)))
-    out = AssetWriter(ASSETS)
+    # --out DIR writes the same files under DIR instead (the tests compare them with the shipped ones).
+    elsewhere = len(sys.argv) == 3 and sys.argv[1] == "--out"
+    out = AssetWriter(sys.argv[2] if elsewhere else ASSETS)
     log = []
     settings = {"ambient": [0.55, 0.55, 0.6]}
     out.scene("title", title_scene(stages), settings)
     out.scene("selectStage", stage_screen(stages), settings)
     out.scene("selectCar", vehicle_screen(vehicles, False, log), settings)
     out.scene("selectCarXmas", vehicle_screen(vehicles, True, []), settings)
-    register_scenes(["selectStage", "selectCar", "selectCarXmas"])
+    if not elsewhere:
+        register_scenes(["selectStage", "selectCar", "selectCarXmas"])
     for line in log:
-        print(line)
+        print(line, file=sys.stderr)
     for rel in out.written:
         print(rel)
 
