@@ -17,7 +17,7 @@ namespace zuvo {
 namespace {
 constexpr Color kArrowPressed{0.7f, 0.7f, 0.7f, 0.5f};
 
-const char* trueFalse(bool v) { return v ? "True" : "False"; }
+const char* lockFlagText(bool v) { return v ? "True" : "False"; }
 
 // Stick travel that counts as a push for an arrow.
 constexpr float kArrowStickPush = 0.5f;
@@ -68,7 +68,7 @@ void MenuButton::Click() {
   const bool lock = gm && gm->lukko;
   const bool paused = purchaseDialogOpen();
   if (lock || paused) {
-    MyDebug::Log(std::string("Cancel: lukko: ") + trueFalse(lock) + " - isPaused: " + trueFalse(paused));
+    MyDebug::Log(std::string("Cancel: lukko: ") + lockFlagText(lock) + " - isPaused: " + lockFlagText(paused));
     return;
   }
   if (clicked) return;

@@ -40,11 +40,11 @@ bool selectionPurchased() {
   return Engine::current().settings().getInt(key) > 0;
 }
 
-void setCollider(Ref<Collider>& c, bool on) {
+void setPlateCollider(Ref<Collider>& c, bool on) {
   if (Collider* collider = c.get()) collider->setEnabled(on);
 }
 
-void setLabel(Ref<TextMesh>& label, const std::string* text, Color color) {
+void setPlateLabel(Ref<TextMesh>& label, const std::string* text, Color color) {
   if (TextMesh* t = label.get()) {
     if (text) t->text = *text;
     t->color = color;
@@ -92,30 +92,30 @@ void ButtonStartContinue::Activate(bool yes) {
   if (!yes) {
     purchased = false;
     const std::string locked = localizedText("LOCKED");
-    setCollider(colli, false);
-    setCollider(colliyla, true);
+    setPlateCollider(colli, false);
+    setPlateCollider(colliyla, true);
     if (GameObject* stripe = uusiRedstripe.get()) stripe->setActive(true);
-    setLabel(teksti, &locked, colors[0]);
+    setPlateLabel(teksti, &locked, colors[0]);
     setPlateColor(lappurendi, harmaaColor);
-    setLabel(tekstiyla, &kBlank, upperNormal_);
+    setPlateLabel(tekstiyla, &kBlank, upperNormal_);
     setPlateColor(lappurendiyla, redstripeColor);
     return;
   }
   if (purchased) return;
   purchased = true;
-  setLabel(teksti, &localizedInit_, colors[1]);
-  setCollider(colli, true);
+  setPlateLabel(teksti, &localizedInit_, colors[1]);
+  setPlateCollider(colli, true);
   if (GameObject* stripe = uusiRedstripe.get()) stripe->setActive(false);
-  setCollider(colliyla, false);
+  setPlateCollider(colliyla, false);
   setPlateColor(lappurendi, lappuColor);
-  setLabel(tekstiyla, nullptr, kStartContinuePressed);
+  setPlateLabel(tekstiyla, nullptr, kStartContinuePressed);
   setPlateColor(lappurendiyla, harmaaColor);
 }
 
 void ButtonStartContinue::Click() {
   if (clicked || busy || !purchased) return;
   clicked = busy = true;
-  setLabel(teksti, nullptr, colors[0]);
+  setPlateLabel(teksti, nullptr, colors[0]);
   roundSounds().MenuClick(true);
   myTween = playPressAnimation(transform(), MyUtils::buttonScaling, myTween, [self = Ref<ButtonStartContinue>(this)] {
     if (ButtonStartContinue* b = self.get()) b->Completion();
@@ -128,7 +128,7 @@ void ButtonStartContinue::Completion() {
   if (GeneralManager* gm = GeneralManager::Instance.get()) gm->niceTime = "00:00.00";
   Time::setTimeScale(1);
   const std::string loading = localizedText("LOADING");
-  setLabel(teksti, &loading, colors[1]);
+  setPlateLabel(teksti, &loading, colors[1]);
   if (!s.hasKey(keys::kLevelname)) s.setString(keys::kLevelname, "mall");
   s.save();
   if (GameObject* music = engine.findWithTag("Audio")) engine.destroy(music);

@@ -14,33 +14,33 @@
 namespace zuvo {
 
 namespace {
-constexpr std::string_view kCurrentPrice = "CurrentPrice";
-constexpr std::string_view kCurrentSpecial = "CurrentSpecial";
+constexpr std::string_view kTagCurrentPrice = "CurrentPrice";
+constexpr std::string_view kTagCurrentSpecial = "CurrentSpecial";
 
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& tagSettings() { return Engine::current().settings(); }
 
-const std::string& selectionKey() {
+const std::string& tagSelectionKey() {
   static const std::string kNone;
   const GeneralManager* gm = GeneralManager::Instance.get();
   return gm ? gm->currentSelection : kNone;
 }
 
-bool hasPurchasedKey(const std::string& selection) {
+bool tagKeyPresent(const std::string& selection) {
   // A short buffer reused between frames: the key is built without a new allocation.
   static std::string key;
   key.assign(selection).append("Purchased");
-  return store().hasKey(key);
+  return tagSettings().hasKey(key);
 }
 
 // The goal a special vehicle's unlock count is shown against, or null.
-const char* specialGoal(const std::string& selection) {
+const char* specialVehicleGoal(const std::string& selection) {
   if (selection == "DUMMY") return "/15";
   if (selection == "PLANE") return "/10";
   if (selection == "TRUCK") return "/5";
   return nullptr;
 }
 
-void setActive(const ObjectRef& ref, bool on) {
+void setTagObjectActive(const ObjectRef& ref, bool on) {
   if (GameObject* o = ref.get()) o->setActive(on);
 }
 }  // namespace
@@ -52,7 +52,7 @@ bool productOwned(const std::string& product) {
   }
   static std::string key;  // reused between calls
   key.assign(product).append("Purchased");
-  return store().getInt(key) > 0;
+  return tagSettings().getInt(key) > 0;
 }
 
 void SelectionTag::Awake() { label_ = getComponent<TextMesh>(); }
@@ -71,8 +71,8 @@ void SelectionTag::showColor(Color color) {
 void PriceTag::describe(TypeBuilder<PriceTag>& b) { b.name("PriceTag").field("currentPrice", &PriceTag::currentPrice); }
 
 void PriceTag::Update() {
-  const int special = store().getInt(kCurrentSpecial) > 0 ? 1 : 0;
-  currentPrice = store().getInt(kCurrentPrice);
+  const int special = tagSettings().getInt(kTagCurrentSpecial) > 0 ? 1 : 0;
+  currentPrice = tagSettings().getInt(kTagCurrentPrice);
   if (special == shownSpecial_ && currentPrice == shownPrice_) return;
   shownSpecial_ = special;
   shownPrice_ = currentPrice;
@@ -88,12 +88,12 @@ void PriceTag2::describe(TypeBuilder<PriceTag2>& b) {
 }
 
 void PriceTag2::Update() {
-  const int special = store().getInt(kCurrentSpecial) > 0 ? 1 : 0;
-  currentPrice = store().getInt(kCurrentPrice);
-  const int bank = store().getInt(keys::kTotalMoney);
+  const int special = tagSettings().getInt(kTagCurrentSpecial) > 0 ? 1 : 0;
+  currentPrice = tagSettings().getInt(kTagCurrentPrice);
+  const int bank = tagSettings().getInt(keys::kTotalMoney);
   const DataManager* data = DataManager::Instance.get();
   const int count = special && data ? data->unlockedCount() : 0;
-  const std::string& selection = selectionKey();
+  const std::string& selection = tagSelectionKey();
   if (special == shownSpecial_ && currentPrice == shownPrice_ && bank == shownBank_ && count == shownCount_ &&
       selection == shownSelection_)
     return;
@@ -107,7 +107,7 @@ void PriceTag2::Update() {
     if (affectColor) showColor(bank >= currentPrice ? colorGreen : colorRed);
     return;
   }
-  if (const char* goal = specialGoal(selection))
+  if (const char* goal = specialVehicleGoal(selection))
     show(localizedText("CURRENT PURCHASES") + ": " + std::to_string(count) + goal);
 }
 
@@ -116,7 +116,7 @@ void IndexTag::describe(TypeBuilder<IndexTag>& b) { b.name("IndexTag"); }
 void IndexTag::Start() { show(""); }
 
 void IndexTag::Update() {
-  current = store().getInt(keys::kPlayerCar) + 1;
+  current = tagSettings().getInt(keys::kPlayerCar) + 1;
   if (current == shown_) return;
   shown_ = current;
   show(std::to_string(current) + "/32");
@@ -125,7 +125,7 @@ void IndexTag::Update() {
 void NameTag::describe(TypeBuilder<NameTag>& b) { b.name("NameTag"); }
 
 void NameTag::Update() {
-  const std::string& selection = selectionKey();
+  const std::string& selection = tagSelectionKey();
   const TextMesh* t = label_.get();
   if (!t) return;
   // Compared character by character so nothing is built while the name stays.
@@ -143,8 +143,8 @@ void NameTagCS::describe(TypeBuilder<NameTagCS>& b) { b.name("NameTagCS"); }
 void NameTagCS::Start() { show(""); }
 
 void NameTagCS::Update() {
-  const std::string& selection = selectionKey();
-  const bool owned = hasPurchasedKey(selection);
+  const std::string& selection = tagSelectionKey();
+  const bool owned = tagKeyPresent(selection);
   if (selection == current && label_ && (owned ? label_->text.empty() : !label_->text.empty())) return;
   current = selection;
   show(owned ? std::string() : "\"" + selection + "\"");
@@ -153,10 +153,10 @@ void NameTagCS::Update() {
 void NameTagLocked::describe(TypeBuilder<NameTagLocked>& b) { b.name("NameTagLocked"); }
 
 void NameTagLocked::Update() {
-  const std::string& selection = selectionKey();
+  const std::string& selection = tagSelectionKey();
   const TextMesh* t = label_.get();
   if (!t) return;
-  if (!hasPurchasedKey(selection)) {
+  if (!tagKeyPresent(selection)) {
     if (t->text != " ") show(" ");
   } else if (t->text != selection) {
     show(selection);
@@ -166,7 +166,7 @@ void NameTagLocked::Update() {
 void NameCheck::describe(TypeBuilder<NameCheck>& b) { b.name("NameCheck"); }
 
 void NameCheck::Start() {
-  SettingsStore& s = store();
+  SettingsStore& s = tagSettings();
   if (!s.hasKey(keys::kRecordName))
     s.setString(keys::kRecordName, s.hasKey(keys::kPlayerName) ? s.getString(keys::kPlayerName) : "Player name");
   s.save();
@@ -179,8 +179,8 @@ void HideLocked::describe(TypeBuilder<HideLocked>& b) {
 void HideLocked::Update() {
   const GeneralManager* gm = GeneralManager::Instance.get();
   const bool owned = gm && productOwned(gm->currentStage);
-  setActive(naytettava, !owned);
-  setActive(piilotettava, owned);
+  setTagObjectActive(naytettava, !owned);
+  setTagObjectActive(piilotettava, owned);
 }
 
 void HideSpecial::describe(TypeBuilder<HideSpecial>& b) {
@@ -190,9 +190,9 @@ void HideSpecial::describe(TypeBuilder<HideSpecial>& b) {
 }
 
 void HideSpecial::Update() {
-  const bool special = store().getInt(kCurrentSpecial) > 0;
-  for (const ObjectRef& o : hideWhenSpecial) setActive(o, !special);
-  for (const ObjectRef& o : showWhenSpecial) setActive(o, special);
+  const bool special = tagSettings().getInt(kTagCurrentSpecial) > 0;
+  for (const ObjectRef& o : hideWhenSpecial) setTagObjectActive(o, !special);
+  for (const ObjectRef& o : showWhenSpecial) setTagObjectActive(o, special);
 }
 
 }  // namespace zuvo

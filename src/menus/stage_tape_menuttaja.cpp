@@ -19,7 +19,7 @@ namespace zuvo {
 namespace {
 constexpr size_t kLongStageName = 9;
 
-std::string upper(const std::string& s) {
+std::string tapeUpper(const std::string& s) {
   std::string out;
   for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
@@ -85,7 +85,7 @@ void Menuttaja::UpdateVHS() {
   if (MeshRenderer* r = lbRendi.get(); r && i < static_cast<int>(lbIcons.size()))
     r->material().color = lbIcons[static_cast<size_t>(i)];
   if (TextMesh* t = levelname.get()) {
-    t->text = upper(stage);
+    t->text = tapeUpper(stage);
     t->characterSize = tapeNameSize(t->text);
   }
   if (s.hasKey(keys::kRecordName)) {
