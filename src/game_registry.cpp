@@ -18,6 +18,7 @@
 #include "cameras/third_person_cam_hide_gui.h"
 #include "cameras/third_person_mode.h"
 #include "input/gamepad_manager.h"
+#include "menus/menu_components.h"
 #include "platform/audio/audio_components.h"
 #include "platform/core/type_info.h"
 #include "platform/navigation/navigation_components.h"
@@ -83,6 +84,7 @@ void registerGameComponents() {
   registerFlowComponents(registry);
   registerLocalizationComponents(registry);
   registerAudioGameComponents(registry);
+  registerMenuComponents(registry);
 }
 
 }  // namespace zuvo

@@ -69,10 +69,10 @@ def interface(scene, rig, stage_title):
     gx, gy = GUI_ORIGIN
     gui_cam = scene.add("Camera_GUI", layer=9, position=[gx, gy, -15], components=[
         comp("Camera", projection="Orthographic", orthographicSize=5, nearClipPlane=0.3, farClipPlane=40,
-             cullingMask=1 << 9, clearFlags="Depth", depth=1)])
+             cullingMask=1 << 9, clearFlags="Depth", depth=1), comp("ClickButtons", myPhase="unpaused")])
     pause_cam = scene.add("Camera_PAUSE", layer=10, position=[gx, gy, -15], components=[
         comp("Camera", enabled=False, projection="Orthographic", orthographicSize=5, nearClipPlane=0.3,
-             farClipPlane=40, cullingMask=1 << 10, clearFlags="Depth", depth=2)])
+             farClipPlane=40, cullingMask=1 << 10, clearFlags="Depth", depth=2), comp("ClickButtons", myPhase="paused")])
     gui = scene.add("GUI", position=[gx, gy, -5], components=[
         comp("ThirdPersonMode", mainCam=ref(rig), thirdPersonCam=template_ref("chase_cam"))])
     hud = scene.add("HUD", layer=9, parent=gui, position=[0, 0, 0])
@@ -93,10 +93,11 @@ def interface(scene, rig, stage_title):
     panel = scene.add("PausePanel", layer=10, parent=gui, position=[0, 0, 0])
     scene.add("Paused_Title", layer=10, parent=panel, position=[0, 1.6, 0], components=[
         comp("Lokalisaattori"), _label("PAUSED", 0.9, "MiddleCenter", "Center", [1, 1, 1])])
-    scene.add("Camera_Mode", layer=10, parent=panel, position=[0, -0.6, 0], components=[
-        _label("CAMERA #01", 0.55, "MiddleCenter", "Center", [1, 0.92, 0.4]),
-        comp("ButtonPauseThirdPersonMode", kameranvaihto=ref(gui))])
-    scene.add("Song_Button", layer=10, parent=panel, template="button_next_song", position=[0, -1.7, 0])
+    scene.add("Camera_Mode", tag="Button", layer=10, parent=panel, position=[0, -0.6, 0], components=[
+        _label("CAMERA #01", 0.55, "MiddleCenter", "Center", [1, 0.92, 0.4]), comp("BoxCollider", size=[3.5, 0.8, 0.2]),
+        comp("ButtonPauseThirdPersonMode", kameranvaihto=ref(gui)),
+        comp("ButtonScript", command="GamepadClick", verticalOnly=True)])
+    scene.add("Song_Button", layer=10, parent=panel, template="button_next_song", position=[0, 0.45, 0])
     scene.add("StageScreens", parent=gui, template="stage_screens", position=[0, 0, 0])
     scene.add("Pauser", components=[comp("Pauser", guiCam=ref(gui_cam), pauseCam=ref(pause_cam))])
     return gui

@@ -32,6 +32,8 @@
 #include "platform/runtime/window_events.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
+#include "app/menu_report.h"
+#include "common/setting_keys.h"
 #include "platform/text/number_text.h"
 #include "platform/tween/tween_module.h"
 #include "round/general_manager.h"
@@ -301,6 +303,7 @@ int runGame(const RunOptions& given, std::ostream& out) {
     const float gameSeconds = static_cast<float>(static_cast<double>(engine.clock().gameNowUs) / Clock::kMicros);
     const size_t objects = engine.liveObjectCount();
     const render::FrameStats stats = render->lastStats();
+    const std::vector<std::string> owned = options.stage ? std::vector<std::string>{} : ownedProducts(engine.settings());
     engine.shutdown();
     if (options.stage) {
       if (roundsEnded == 0) {
@@ -316,7 +319,9 @@ int runGame(const RunOptions& given, std::ostream& out) {
           .add("seed", options.seed)
           .add("objects", static_cast<uint64_t>(objects))
           .add("draw_calls", static_cast<uint64_t>(stats.drawCalls))
-          .add("triangles", static_cast<uint64_t>(stats.triangles));
+          .add("triangles", static_cast<uint64_t>(stats.triangles))
+          .add("bank", engine.settings().getInt(keys::kTotalMoney))
+          .addRaw("owned", jsonStringArray(owned));
       out << w.str() << "\n";
     } else {
       out << "scene " << sceneName << ": " << engine.clock().frameCount << " frames, " << formatFloat(gameSeconds)

@@ -1,7 +1,11 @@
 #pragma once
 // The label of the pause screen's camera-mode button: "CAMERA #01" for the
 // classic camera, "CAMERA #02" for the chase camera (the word localized).
-// Set before the first frame and every frame while the game is paused.
+// Set before the first frame and every frame while the game is paused. A
+// tap on it, or the confirm button while it holds the pause panel's focus,
+// switches the camera.
+#include <cstdint>
+
 #include "platform/core/component.h"
 
 namespace zuvo {
@@ -19,6 +23,11 @@ class ButtonPauseThirdPersonMode : public Component {
   void Start() override;
   void Update() override;
   void refresh();
+  void Click();
+  void GamepadClick();
+
+ private:
+  int64_t lastSwitchFrame_ = -1;
 };
 
 }  // namespace zuvo

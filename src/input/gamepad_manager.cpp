@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/direct_control_stages.h"
+#include "input/menu_pointer.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_api.h"
@@ -21,8 +22,10 @@ constexpr int kBeforeVehicles = -100;
 enum class Half { Left, Right };
 
 // The pointer held, or exactly one touch, on one half of the screen. The
-// middle column (x == width / 2) belongs to neither half.
+// middle column (x == width / 2) belongs to neither half. A press that went
+// down on a menu button (the pause icon) is that button's, not steering.
 bool onHalf(Half half) {
+  if (menu_pointer::pointerOnButton()) return false;
   const float middle = static_cast<float>(input::screenWidth() / 2);
   auto inHalf = [&](float x) { return half == Half::Left ? x < middle : x > middle; };
   if (input::getMouseButton(0) && inHalf(input::mousePosition().x)) return true;

@@ -12,7 +12,10 @@ void ButtonPause::Click() {
   if (GeneralManager* gm = GeneralManager::Instance.get()) gm->Pause();
 }
 
-void ButtonResume::describe(TypeBuilder<ButtonResume>& b) { b.name("ButtonResume").message("Click", &ButtonResume::Click); }
+// "GamepadClick" is the pause panel's focus press (confirm on the highlighted button).
+void ButtonResume::describe(TypeBuilder<ButtonResume>& b) {
+  b.name("ButtonResume").message("Click", &ButtonResume::Click).message("GamepadClick", &ButtonResume::Click);
+}
 
 void ButtonResume::Click() {
   roundSounds().MenuClick(false);

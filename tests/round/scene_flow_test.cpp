@@ -30,14 +30,13 @@ class SceneFlow : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     registerGameComponents();
-    for (const char* shipped : {"boot", "splash", "title", "loading"}) {
+    for (const char* shipped : {"boot", "splash", "title", "loading", "selectStage", "selectCar"}) {
       std::filesystem::copy_file(std::string(ZUVO_ASSET_DIR "/scenes/") + shipped + ".json",
                                  scenes_.file(std::string(shipped) + ".json"));
     }
     std::ofstream(scenes_.file("mall.json")) << R"({ "objects": [
         { "id": 1, "name": "Loader", "components": [ { "type": "Loader" } ] },
         { "id": 2, "name": "Restart", "components": [ { "type": "ManualRestart" } ] } ] })";
-    for (const char* menu : {"selectStage", "selectCar"}) std::ofstream(scenes_.file(std::string(menu) + ".json")) << R"({ "objects": [] })";
     engine.scenes().setSceneFolder(scenes_.path());
     engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
     engine.scenes().setRegistry({"boot", "splash", "title", "loading", "mall", "selectStage", "selectCar"});
@@ -80,11 +79,17 @@ class SceneFlow : public EngineTest {
 TEST_F(SceneFlow, BootToARoundAndARestartThatStartsTheNextRound) {
   bootToTitle();
   ASSERT_NE(gm(), nullptr) << "the splash holds the round manager";
-  GameObject* play = engine.find("Play_Button");
-  ASSERT_NE(play, nullptr);
-  play->sendMessage("Click");
-  play->sendMessage("Click");
-  EXPECT_EQ(framesUntil("loading"), 1);
+  // PLAY, the stage screen's NEW GAME (the mall is owned from the start), the
+  // vehicle screen's start button.
+  for (const auto& [button, next] : {std::pair{"Play_Button", "selectStage"}, std::pair{"NewGame_Button", "selectCar"},
+                                     std::pair{"Start_Button", "loading"}}) {
+    frame();
+    GameObject* b = engine.find(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->sendMessage("Click");
+    b->sendMessage("Click");
+    ASSERT_NE(framesUntil(next), -1) << next;
+  }
   EXPECT_EQ(settings().getString("Levelname"), "mall");
   EXPECT_FLOAT_EQ(settings().getFloat("ESpeed"), 19.0f) << "the pursuers' speed the stage screen would store";
   EXPECT_EQ(framesUntil("mall"), 2) << "the stage is read while the loading screen runs";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/io/files.h"
 
 namespace zuvo {
 namespace {
@@ -115,9 +116,23 @@ bool SdlInputFeed::init() {
     }
     initialisedSubsystem_ = true;
   }
+  addMappingFile(assetRoot() + "/input/gamecontrollerdb.txt");
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i)) openController(i);
   return true;
+}
+
+// Extra controller mappings in SDL's game controller database format, when the
+// game data carries a file of them (SDL's built-in database covers the
+// common pads; this adds others without a rebuild).
+void SdlInputFeed::addMappingFile(const std::string& path) {
+  if (!readFile(path)) return;
+  const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+  if (added < 0) {
+    log::warn(kTag, "cannot read controller mappings from " + path + ": " + SDL_GetError());
+    return;
+  }
+  log::info(kTag, std::to_string(added) + " controller mappings added from " + path);
 }
 
 void SdlInputFeed::shutdown() {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ class SdlInputFeed {
 
  private:
   struct Controller;
+  static void addMappingFile(const std::string& path);
   void openController(int deviceIndex);
   void closeController(std::int32_t instanceId);
   void syncPrimary();

@@ -1,0 +1,26 @@
+# A menu run from the boot scene: the confirm key on the title (PLAY) and on
+# the stage screen (NEW GAME) leads to the vehicle screen, and the JSON line
+# of a run without --stage reports the scene, the bank and what is owned.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/keys.txt "4.6 key_down return\n4.65 key_up return\n6.0 key_down return\n6.05 key_up return\n")
+execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} --input ${WORK}/keys.txt --seconds 7.5 --json
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
+endif()
+string(JSON scene GET "${out}" scene)
+string(JSON bank GET "${out}" bank)
+string(JSON owned GET "${out}" owned)
+string(JSON ownedCount LENGTH "${out}" owned)
+if(NOT scene STREQUAL "selectCar")
+  message(FATAL_ERROR "expected the vehicle screen, got: ${out}")
+endif()
+if(NOT bank EQUAL 0 OR NOT ownedCount EQUAL 2)
+  message(FATAL_ERROR "a fresh install has no credits and owns the mall and the CAR: ${out}")
+endif()
+string(JSON first GET "${out}" owned 0)
+string(JSON second GET "${out}" owned 1)
+if(NOT first STREQUAL "mall" OR NOT second STREQUAL "CAR")
+  message(FATAL_ERROR "owned should list the stage, then the vehicle: ${owned}")
+endif()
