@@ -120,7 +120,7 @@ const render::ModelDescription* findModel(std::string_view name) {
     auto model = std::make_unique<render::ModelDescription>();
     if (!text) {
       log::error("render", "no model '" + std::string(name) + "' (" + path + ")");
-    } else if (!render::parseModelDescription(*text, *model)) {
+    } else if (!render::parseModelDescription(*text, *model, path)) {
       log::error("render", "model file " + path + " is broken");
     } else {
       it->second = std::move(model);
