@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/autopilot.h"
+#include "app/boot_chain.h"
 #include "app/display_setup.h"
 #include "app/driven_vehicle.h"
 #include "app/frame_timer.h"
@@ -149,6 +150,12 @@ int runGame(const RunOptions& options, std::ostream& out) {
       log::error("app", "no scenes are registered");
       return 1;
     }
+    const BootChain bootChain(options, scenes);
+    const auto bootChainBroken = [&] {
+      const std::optional<std::string> broken = bootChain.brokenScene(scenes);
+      if (broken) log::error("app", "scene '" + *broken + "' could not be loaded; the game cannot start without it");
+      return broken.has_value();
+    };
     const bool windowed = render->mode() == RenderMode::Window;
     FrameTimer timer(windowed);
     RoundCap roundCap(options);
@@ -177,7 +184,10 @@ int runGame(const RunOptions& options, std::ostream& out) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
         return 2;
       }
-      if (!startStageRound(engine, *options.stage, options.vehicle, [&] { return timer.nextFrameUs(); })) return 1;
+      if (!startStageRound(engine, *options.stage, options.vehicle, [&] { return timer.nextFrameUs(); })) {
+        bootChainBroken();
+        return 1;
+      }
     } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");
@@ -204,7 +214,8 @@ int runGame(const RunOptions& options, std::ostream& out) {
     // The runner taps through the restart screen only when it plays the rounds.
     std::optional<RestartTapper> tapper;
     if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(queued);
-    while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
+    if (bootChainBroken()) exitCode = 1;
+    while (exitCode == 0 && !engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
       // A screenshot run ends at its picture, which may show the last game-over screen.
       if (roundsWanted > 0 && roundsEnded >= roundsWanted && !options.screenshot) break;
       if (!windowed && engine.clock().realNowUs >= realLimitUs) {
@@ -215,6 +226,10 @@ int runGame(const RunOptions& options, std::ostream& out) {
       if (scripted) scripted->feed(engine.clock().realNowUs + frameUs, queued);
       queued.deliver(input);
       engine.runFrame(frameUs);
+      if (bootChainBroken()) {
+        exitCode = 1;
+        break;
+      }
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
         break;
