@@ -234,6 +234,12 @@ int runGame(const RunOptions& options, std::ostream& out) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
         break;
       }
+      if (GeneralManager* gm = GeneralManager::Instance.get(); options.stage && gm && gm->roundWithoutPlayer()) {
+        log::error("app", "no player's vehicle could be spawned on '" + *options.stage + "'; nothing to play");
+        gm->GameOver();
+        exitCode = 1;
+        break;
+      }
       if (autopilot) autopilot->afterFrame();
       roundCap.afterFrame();
       if (tapper && (roundsWanted == 0 || roundsEnded < roundsWanted)) {

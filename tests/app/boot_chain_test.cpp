@@ -19,13 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's assets with a scene folder of its own, in which one scene can be broken.
+// The game's assets with scene and template folders of its own, in which files can be broken.
 class BootChainRun : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const auto& entry : fs::directory_iterator(ZUVO_ASSET_DIR)) {
       const fs::path target = fs::path(assets_.path()) / entry.path().filename();
-      if (entry.path().filename() == "scenes") fs::copy(entry.path(), target, fs::copy_options::recursive);
+      if (entry.path().filename() == "scenes" || entry.path().filename() == "templates") fs::copy(entry.path(), target, fs::copy_options::recursive);
       else fs::create_directory_symlink(entry.path(), target);
     }
     setAssetRoot(assets_.path());
@@ -33,6 +33,9 @@ class BootChainRun : public ::testing::Test {
   void TearDown() override { setAssetRoot(""); }
   void breakScene(const std::string& name, const std::string& text) {
     std::ofstream(assets_.file("scenes/" + name + ".json")) << text;
+  }
+  void breakTemplate(const std::string& name, const std::string& text) {
+    std::ofstream(assets_.file("templates/" + name + ".json")) << text;
   }
   int run(RunOptions options) {
     options.headless = true;
@@ -76,6 +79,17 @@ TEST_F(BootChainRun, AnUnreadableSceneOfTheChainEndsTheRunWithAnError) {
     std::filesystem::copy_file(ZUVO_ASSET_DIR "/scenes/" + std::string(c.broken) + ".json",
                                assetRoot() + "/scenes/" + c.broken + ".json", fs::copy_options::overwrite_existing);
   }
+}
+
+TEST_F(BootChainRun, AStageRunWhoseVehicleCannotBeSpawnedStopsAtOnceWithoutARound) {
+  breakTemplate("vehicle_car", R"({"objects": 3})");
+  RunOptions options;
+  options.stage = "mall";
+  options.json = true;
+  test_support::WarningCapture logs;
+  EXPECT_EQ(run(options), 1);
+  EXPECT_TRUE(logs.contains("no player's vehicle could be spawned on 'mall'; nothing to play"));
+  EXPECT_TRUE(logs.contains("does not count and pays nothing"));
 }
 
 }  // namespace
