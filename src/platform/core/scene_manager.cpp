@@ -190,7 +190,7 @@ void SceneManager::activate(Request& request) {
 
 GameObject* SceneManager::loadTemplate(std::string_view name) {
   if (!isAssetName(name)) {
-    log::error("scene", "bad template name '" + std::string(name) + "'");
+    log::error("scene", "bad template name " + quotedExcerpt(name));
     return nullptr;
   }
   std::string key(name);
