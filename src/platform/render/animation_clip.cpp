@@ -182,14 +182,14 @@ bool parseAnimationClips(std::string_view text, std::string_view where, std::vec
 const std::vector<AnimationClip>* findAnimationSet(std::string_view name) {
   static std::map<std::string, std::unique_ptr<std::vector<AnimationClip>>> sets;  // null: missing or broken
   if (!isPlainFileName(name)) {
-    log::error("render", "animation name '" + std::string(name) + "' is not a plain asset name");
+    log::error("render", "animation name " + quotedExcerpt(name) + " is not a plain asset name");
     return nullptr;
   }
   const std::string path = assetRoot() + "/animations/" + std::string(name) + ".json";
   auto [it, added] = sets.try_emplace(path);
   if (added) {
     auto clips = std::make_unique<std::vector<AnimationClip>>();
-    if (auto text = readFile(path); !text) log::error("render", "no animation data '" + std::string(name) + "' (" + path + ")");
+    if (auto text = readFile(path); !text) log::error("render", "no animation data " + quotedExcerpt(name) + " (" + path + ")");
     else if (parseAnimationClips(*text, path, *clips)) it->second = std::move(clips);
   }
   return it->second.get();
