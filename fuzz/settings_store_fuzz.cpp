@@ -15,11 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zuvo;
   fuzz::quietLog();
   static const std::string folder = [] {
-    char pattern[] = "/tmp/zuvo-settings-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    // In memory when the system offers it: the store syncs every write.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/zuvo-settings-fuzz-XXXXXX"
+                                                                     : "/tmp/zuvo-settings-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
     fuzz::require(made != nullptr, "a temporary folder can be made");
     return std::string(made);
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   const std::string path = folder + "/settings.db";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   bool saved = false;
