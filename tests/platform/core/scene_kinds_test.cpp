@@ -49,12 +49,13 @@ class SceneKinds : public EngineTest {
     engine.scenes().setTemplateFolder(folder_.path());
     engine.scenes().setRegistry({"kinds"});
   }
-  // Loads a scene with this text; true when it became the active scene.
+  // Loads a scene with this text; true when this load activated it.
   bool loadText(const std::string& text) {
     std::ofstream(folder_.file("kinds.json")) << text;
+    const int before = engine.scenes().activationCount();
     engine.scenes().loadScene("kinds");
     frame();
-    return engine.scenes().activeName() == "kinds";
+    return engine.scenes().activationCount() == before + 1 && engine.scenes().activeName() == "kinds";
   }
   void writeTemplate(const std::string& name, const std::string& text) { std::ofstream(folder_.file(name + ".json")) << text; }
 
@@ -77,6 +78,8 @@ TEST_F(SceneKinds, WrongKindsOfTheFileItselfAreErrorsAndTheSceneStays) {
       {R"({"objects": [], "settings": [1, 2]})", "'settings' must be an object, not an array", true},
       {R"({"objects": [5]})", "an object entry is not a JSON object", true},
       {R"({"objects": [], "extra": 1})", "unknown key 'extra'", true},
+      {"{\"objects\": [\n  {\"id\": 1, \"position\": [1e999, 0, 0]}]}", "kinds.json: line 2, column 30: number overflow", false},
+      {R"({"objects": [{"id": 1)", "kinds.json: line 1, column 22: syntax error", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
