@@ -18,8 +18,11 @@ namespace zuvo {
 inline constexpr int kMaxJsonDepth = 64;
 
 // The parsed value, or nullopt with `error` set to "line L, column C: what"
-// (lines and columns count from 1; columns in bytes). Any JSON value is
-// accepted at the top; callers check for the object they expect.
+// (lines and columns count from 1; columns in bytes). A syntax error is
+// placed where the parser stopped, on the last byte of the bad token (or
+// just past the end of a cut file); too deep nesting on the bracket that
+// opens the level too many. Any JSON value is accepted at the top; callers
+// check for the object they expect.
 std::optional<nlohmann::json> parseJsonText(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth);
 
 // Reads and parses `path`; nullopt with `error` = "<path>: ..." when the file
