@@ -1,7 +1,7 @@
 // The scene and template loader: any file text is parsed and, when it
 // parses, built into objects with the game's component types, reporting
-// errors and never throwing or crashing. The objects are torn down after
-// each input.
+// errors of bounded length and never throwing or crashing. The objects are
+// torn down after each input.
 #include <string>
 #include <vector>
 
@@ -26,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)sceneSettingsText(*scene);
   buildSceneObjects(*engine, *scene, errors);
   engine->tearDownScene();
+  // Values from the file are cut in messages; the longest fixed parts (a
+  // long enum's names) stay well below this.
+  for (const std::string& e : errors) fuzz::require(e.size() < 2000, "a load error is of bounded length");
   return 0;
 }
