@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/autopilot.h"
+#include "app/boot_chain.h"
 #include "app/display_setup.h"
 #include "app/driven_vehicle.h"
 #include "app/frame_timer.h"
@@ -193,6 +194,12 @@ int runGame(const RunOptions& given, std::ostream& out) {
       log::error("app", "no scenes are registered");
       return 1;
     }
+    const BootChain bootChain(options, scenes);
+    const auto bootChainBroken = [&] {
+      const std::optional<std::string> broken = bootChain.brokenScene(scenes);
+      if (broken) log::error("app", "scene '" + *broken + "' could not be loaded; the game cannot start without it");
+      return broken.has_value();
+    };
     const bool windowed = render->mode() == RenderMode::Window;
     FrameTimer timer(windowed);
     auto nextFrameUs = [&] { return replayed->nextFrameUs([&] { return timer.nextFrameUs(); }); };
@@ -223,7 +230,10 @@ int runGame(const RunOptions& given, std::ostream& out) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
         return 2;
       }
-      if (!startStageRound(engine, *options.stage, options.vehicle, nextFrameUs)) return 1;
+      if (!startStageRound(engine, *options.stage, options.vehicle, nextFrameUs)) {
+        bootChainBroken();
+        return 1;
+      }
     } else if (options.scene) {
       if (!scenes.indexOf(*options.scene)) {
         log::error("app", "no scene named '" + *options.scene + "' is registered");
@@ -252,7 +262,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
     if (options.stage && (options.rounds || options.autopilot)) tapper.emplace(queued);
     GameTimeWatch screenshotWatch;
     bool shotWritten = false;
-    while (!engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
+    if (bootChainBroken()) exitCode = 1;
+    while (exitCode == 0 && !engine.hasQuit() && engine.clock().gameNowUs < limitUs) {
       if (const int signal = os::StopSignals::received()) {
         log::info("app", "stopping on " + os::signalName(signal) + "; saving first");
         break;
@@ -268,6 +279,10 @@ int runGame(const RunOptions& given, std::ostream& out) {
       if (scripted) scripted->feed(engine.clock().realNowUs + frameUs, queued);
       queued.deliver(input);
       engine.runFrame(frameUs);
+      if (bootChainBroken()) {
+        exitCode = 1;
+        break;
+      }
       if (options.screenshot && engine.clock().gameNowUs >= shotUs) {
         if (!render->captureScreenshot(*options.screenshot)) exitCode = 1;
         shotWritten = true;
@@ -276,6 +291,12 @@ int runGame(const RunOptions& given, std::ostream& out) {
       if (options.screenshot && !windowed && screenshotWatch.stoodStill(engine.clock())) {
         log::error("app", "game time stood still at " + formatFloat(Clock::toSeconds(engine.clock().gameNowUs)) +
                               " s (paused?); the screenshot at " + formatFloat(options.screenshotAt) + " s is never reached");
+        exitCode = 1;
+        break;
+      }
+      if (GeneralManager* gm = GeneralManager::Instance.get(); options.stage && gm && gm->roundWithoutPlayer()) {
+        log::error("app", "no player's vehicle could be spawned on '" + *options.stage + "'; nothing to play");
+        gm->GameOver();
         exitCode = 1;
         break;
       }

@@ -21,9 +21,16 @@ class CSVReader {
   static constexpr char TRIM_CHARS = '"';
 
   // The rows of the text resource `name`; empty when it is missing or has
-  // fewer than two lines.
+  // fewer than two lines. Damage is logged with its line (see Parse).
   static std::vector<TextRow> Read(std::string_view name);
-  static std::vector<TextRow> Parse(std::string_view text);
+  // With `problems`, damage is described there, one "line N: ..." entry each,
+  // and damaged parts are left out so that scene texts stay in their place:
+  // a header of one column gives no rows (not a comma-separated table); a
+  // row with unbalanced double quotes stays as an empty row (its cells
+  // cannot be told apart; the languages after it keep their rows); a row cut
+  // short by the end of the file loses its last, cut cell. Rows with fewer or
+  // more cells than the header are reported and read as far as they go.
+  static std::vector<TextRow> Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
 
   static std::vector<std::string_view> SplitLines(std::string_view text);
   // Splits at every comma followed by an even number of double quotes up to

@@ -1,6 +1,7 @@
 #include "csv/localization_manager.h"
 
 #include "platform/core/engine.h"
+#include "csv/kieli.h"
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
 
@@ -24,6 +25,9 @@ void LocalizationManager::Awake() {
   ServiceSlot<TextLocalizer>::provide(*this);
   data = CSVReader::Read("zuvostrings");
   if (data.empty()) log::error("localization", "LOCALIZATION FILE MISSING");
+  else if (data.size() < kKieliCount)
+    log::warn("localization", "the text table has " + std::to_string(data.size()) + " language rows of " +
+                                  std::to_string(kKieliCount) + "; the languages without one read the first row");
   storedLanguageOrEnglish();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/sequence.h"
 #include "platform/math/random.h"
 #include "platform/physics/gravity.h"
@@ -169,6 +170,7 @@ void GeneralManager::GameStart() {
   restart = false;
   roundActive = true;
   roundStage = stage;
+  roundLoad_ = Engine::current().scenes().activationCount();
   roundPursuersDown = 0;
   EnemyReset();
   CivilianReset();
@@ -255,6 +257,8 @@ void GeneralManager::XmasPresent(int points) { time += static_cast<float>(points
 std::string GeneralManager::getFormattedTime() const { return MyUtils::formattedTime(time); }
 
 // --- Registration and shared references -------------------------------------------------
+
+void GeneralManager::PlayerSpawnFailed() { spawnFailedLoad_ = Engine::current().scenes().activationCount(); }
 
 void GeneralManager::MarkPlayer(Transform* playerTransform) {
   player = playerTransform ? ObjectRef(&playerTransform->gameObject()) : ObjectRef();

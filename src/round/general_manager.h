@@ -104,6 +104,12 @@ class GeneralManager : public Component {
   // Pursuers wrecked in the running round (each -1 reported to EnemyCalculate).
   int roundPursuersDown = 0;
 
+  // The stage's spawn point could not make the player's vehicle: the round of
+  // this stage load (before or after GameStart) does not count and pays nothing.
+  void PlayerSpawnFailed();
+  // A round is running on a stage load whose player could not be spawned.
+  bool roundWithoutPlayer() const { return roundActive && spawnFailedLoad_ == roundLoad_; }
+
   // --- Hooks -----------------------------------------------------------------
   void Awake() override;
   // The start routine: run when first started and again by each stage's loader
@@ -203,6 +209,10 @@ class GeneralManager : public Component {
   void reportRound(int plusMoney);
   void checkBonusParameters();
   int plusMoney_ = 0;
+  // Scene activations (SceneManager::activationCount) of the running round
+  // and of the last failed player spawn.
+  int roundLoad_ = -1;
+  int spawnFailedLoad_ = -2;
 };
 
 }  // namespace zuvo

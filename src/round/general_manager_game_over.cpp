@@ -5,6 +5,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/my_debug.h"
 #include "platform/core/sequence.h"
 #include "platform/math/mathf.h"
@@ -46,7 +47,11 @@ void GeneralManager::GameOver() {
   gameOver = true;
   // Only a round started on this scene pays and keeps records: a game over
   // sent from the menus (or after a round was left without one) does not.
-  const bool endsRound = roundActive && roundStage == MySceneLoader::loadedLevelName();
+  // Nor does a round whose player's vehicle could not be spawned.
+  const bool playerless = roundWithoutPlayer();
+  if (playerless)
+    log::error("round", "the round on '" + roundStage + "' had no player's vehicle; it does not count and pays nothing");
+  const bool endsRound = roundActive && roundStage == MySceneLoader::loadedLevelName() && !playerless;
   roundActive = false;
   if (RoundScreens* screens = activeRoundScreens()) screens->GameOver();
   dummyIsWalking = false;

@@ -38,6 +38,7 @@ void PlayerSpawn::Awake() {
   GameObject* vehicleTemplate = chosenTemplate(gm);
   if (!vehicleTemplate) {
     log::error("vehicles", gameObject().name() + ": no vehicle template at all; nobody drives this round");
+    if (gm) gm->PlayerSpawnFailed();
     return;
   }
   InstantiateOptions at;

@@ -68,6 +68,36 @@ TEST(CSVReader, ARowShorterThanTheHeaderHasOnlyItsOwnCells) {
   EXPECT_EQ(rows[1].at("C"), "3");
 }
 
+TEST(CSVReader, DamageIsReportedWithItsLineAndDamagedTextsAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* problem;
+    std::vector<TextRow> rows;
+  };
+  const Case cases[] = {
+      {"cut inside a cell", "KEY,A,B,C\nEN,X,Y,Z\nFR,P,Qu", "line 3: 3 of 4 cells, cut short by the end of the file",
+       {{{"KEY", "EN"}, {"A", "X"}, {"B", "Y"}, {"C", "Z"}}, {{"KEY", "FR"}, {"A", "P"}}}},
+      {"header alone", "KEY,A,B", "line 1: no rows under the header", {}},
+      {"one column", "KEY;A;B\nEN;X;Y\n", "line 1: the header has a single column", {}},
+      {"unbalanced quotes", "KEY,A,B\nEN,\"X,Y\nFR,P,Q\n", "line 2: unbalanced double quotes; the row's texts are not used",
+       {{}, {{"KEY", "FR"}, {"A", "P"}, {"B", "Q"}}}},
+      {"cut inside quotes", "KEY,A,B\nEN,X,Y\nFR,\"P, p", "line 3: unbalanced double quotes",
+       {{{"KEY", "EN"}, {"A", "X"}, {"B", "Y"}}, {}}},
+      {"a cell too many", "KEY,A\nEN,X,Y\n", "line 2: 3 cells where the header has 2", {{{"KEY", "EN"}, {"A", "X"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> problems;
+    EXPECT_EQ(CSVReader::Parse(c.text, &problems), c.rows);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
+  }
+  std::vector<std::string> problems;
+  CSVReader::Parse("KEY,A\r\nEN,X\r\nFR,Y\r\n", &problems);
+  EXPECT_TRUE(problems.empty()) << "a sound table has nothing to report";
+}
+
 TEST(CSVReader, CommaSplitsOnlyOutsideQuotedStretches) {
   using Cells = std::vector<std::string_view>;
   EXPECT_EQ(CSVReader::SplitCells("a,\"b,c\",d"), (Cells{"a", "\"b,c\"", "d"}));

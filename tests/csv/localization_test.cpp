@@ -57,6 +57,32 @@ TEST_F(LocalizedTexts, WithoutATableTextsKeepTheirSceneText) {
   EXPECT_EQ(localize("PAUSED"), "");
 }
 
+TEST_F(LocalizedTexts, ADamagedTableIsLoggedWithItsLinesAndItsDamagedTextsKeepTheSceneText) {
+  LogCapture log;
+  // Line 3 has an unbalanced quote; the file ends inside line 5.
+  shipTable("LANGUAGE NAME,PAUSED,YES\nENGLISH,PAUSED,YES\nFRANCAIS,\"PAUSE,OUI\nSUOMI,TAUKO,JOO\nITALIANO,PAUSA");
+  makeManager();
+  EXPECT_TRUE(log.contains("text table \"zuvostrings\" line 3: unbalanced double quotes"));
+  EXPECT_TRUE(log.contains("text table \"zuvostrings\" line 5: 2 of 3 cells, cut short"));
+  EXPECT_TRUE(log.contains("the text table has 4 language rows of 7"));
+  struct Case {
+    int language;
+    const char* shown;
+    const char* expected;
+  } cases[] = {
+      {1, "Paused", "Paused"},  // the damaged French row translates nothing
+      {1, "Yes", "Yes"},
+      {2, "Paused", "TAUKO"},   // the row after it keeps its place
+      {2, "Yes", "JOO"},
+      {3, "Paused", "Paused"},  // the cut last cell is not used
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + c.shown);
+    settings().setInt("Language", c.language);
+    EXPECT_EQ(sceneText<Lokalisaattori>(c.shown)->text, c.expected);
+  }
+}
+
 TEST_F(LocalizedTexts, TheFirstTranslatingTextStoresEnglishWhenNoLanguageIsStored) {
   ASSERT_FALSE(settings().hasKey("Language"));
   EXPECT_EQ(sceneText<LokalisaattoriUI>("PAUSED")->text, "PAUSED");  // no manager at all

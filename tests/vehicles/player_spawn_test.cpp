@@ -2,6 +2,8 @@
 // round starts with.
 #include "vehicles/player_spawn.h"
 
+#include <fstream>
+
 #include "cameras/follower.h"
 #include "driving_test_support.h"
 #include "platform/math/mathf.h"
@@ -75,6 +77,40 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
     EXPECT_EQ(spawned()->name(), c.expected);
     EXPECT_TRUE(log.contains(c.logged));
   }
+}
+
+TEST_F(Spawning, ARoundWhoseVehicleCouldNotBeSpawnedDoesNotCountAndPaysNothing) {
+  // Vehicle templates that cannot be read: no vehicle at all.
+  TempFolder broken("broken-vehicles");
+  for (const char* name : {"vehicle_car", "vehicle_muscle"})
+    std::ofstream(broken.file(std::string(name) + ".json")) << R"({"objects": [{"id": 1, "components": )";
+  engine.scenes().setTemplateFolder(broken.path());
+  gm->playerPrefab = nullptr;
+  gm->lastSelectedCarSet = 0;
+  gm->lastSelectedCar = 0;
+  settings().setInt("totalMoney", 100);
+  LogCapture log;
+  enterStage("mall");
+  EXPECT_EQ(spawned(), nullptr);
+  EXPECT_TRUE(gm->roundWithoutPlayer());
+  seconds(1);
+  endRoundAt(90);
+  EXPECT_TRUE(gm->gameOver);
+  EXPECT_TRUE(log.contains("the round on 'mall' had no player's vehicle; it does not count and pays nothing"));
+  EXPECT_EQ(settings().getInt("plusMoney"), 0);
+  EXPECT_EQ(settings().getInt("totalMoney"), 100);
+  EXPECT_FALSE(settings().hasKey("mall_time"));
+  EXPECT_EQ(roundsEnded, 0) << "no round is reported";
+  EXPECT_TRUE(services->calls.empty()) << "no score or achievement goes out";
+
+  // The next load of the stage with a vehicle counts again.
+  engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
+  enterStage("mall");
+  ASSERT_NE(spawned(), nullptr);
+  EXPECT_FALSE(gm->roundWithoutPlayer());
+  endRoundAt(90);
+  EXPECT_GT(settings().getInt("totalMoney"), 100);
+  EXPECT_EQ(roundsEnded, 1);
 }
 
 TEST_F(Spawning, TheSelectionIsMadeAsTheVehicleScreenMakesIt) {

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/tags.h"
+#include "platform/io/json_text.h"
 #include "platform/math/quaternion.h"
 
 namespace zuvo {
@@ -21,18 +22,28 @@ std::shared_ptr<ParsedScene> parseSceneText(std::string_view text, const std::st
                                             std::vector<std::string>& errors) {
   auto scene = std::make_shared<ParsedScene>();
   scene->source = source;
-  scene->root = json::parse(text.begin(), text.end(), nullptr, false);
-  if (scene->root.is_discarded() || !scene->root.is_object()) {
-    errors.push_back(source + ": not a JSON object");
+  std::string why;
+  std::optional<json> root = parseJsonText(text, why);
+  if (!root) {
+    errors.push_back(source + ": " + why);
     return nullptr;
   }
+  if (!root->is_object()) {
+    errors.push_back(source + ": the file must hold a JSON object, not " + std::string(jsonKindName(*root)));
+    return nullptr;
+  }
+  scene->root = std::move(*root);
   for (auto& [key, value] : scene->root.items()) {
-    if (key != "settings" && key != "objects") errors.push_back(source + ": unknown key '" + key + "'");
+    if (key != "settings" && key != "objects") errors.push_back(source + ": unknown key " + quotedExcerpt(key));
     (void)value;
   }
-  if (!scene->root.contains("objects") || !scene->root["objects"].is_array()) {
+  if (auto it = scene->root.find("objects"); it == scene->root.end() || !it->is_array()) {
     errors.push_back(source + ": 'objects' must be an array");
     return nullptr;
+  }
+  if (auto it = scene->root.find("settings"); it != scene->root.end() && !it->is_object()) {
+    errors.push_back(source + ": 'settings' must be an object, not " + std::string(jsonKindName(*it)) + "; ignored");
+    scene->root.erase(it);
   }
   return scene;
 }
@@ -70,8 +81,7 @@ namespace {
 bool readFloats(const json& v, size_t minCount, size_t maxCount, float* out) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
   for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    if (!jsonFloat(v[i], out[i])) return false;
   }
   return true;
 }
@@ -85,7 +95,7 @@ int hexDigit(char c) {
 
 bool readColor(const json& v, Color& out) {
   if (v.is_string()) {
-    const std::string s = v.get<std::string>();
+    const std::string& s = v.get_ref<const std::string&>();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     float parts[4] = {1, 1, 1, 1};
     for (size_t i = 0; i + 1 < s.size(); i += 2) {
@@ -115,7 +125,7 @@ class Builder {
       : engine_(engine), scene_(scene), errors_(errors) {}
 
   std::vector<GameObject*> build() {
-    const json& objects = scene_.root["objects"];
+    const json& objects = scene_.root.at("objects");
     // Pass 1: objects and components; pass 2: parents; pass 3: fields.
     for (const json& entry : objects) createObject(entry);
     for (auto& p : pending_) attachParent(p);
@@ -142,7 +152,7 @@ class Builder {
   };
 
   void error(const Pending& p, const std::string& text) {
-    std::string who = p.object ? "object '" + p.object->name() + "'" : "object";
+    std::string who = p.object ? "object " + quotedExcerpt(p.object->name()) : "object";
     errors_.push_back(scene_.source + ": " + who + " (id " + std::to_string(p.id) + "): " + text);
   }
 
@@ -162,46 +172,53 @@ class Builder {
       errors_.push_back(scene_.source + ": an object entry is not a JSON object");
       return;
     }
-    if (!entry.contains("id") || !entry["id"].is_number_integer() || entry["id"].get<int>() <= 0) {
-      error(p, "needs a positive integer 'id'");
+    auto idIt = entry.find("id");
+    if (idIt == entry.end() || !jsonInt(*idIt, p.id) || p.id <= 0) {
+      p.id = 0;
+      error(p, "'id' must be a positive integer" + (idIt == entry.end() ? std::string() : ", not " + jsonExcerpt(*idIt)));
       return;
     }
-    p.id = entry["id"].get<int>();
     if (ids_.count(p.id)) {
       error(p, "duplicate id");
       return;
     }
-    std::string name = entry.value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    const auto nameIt = entry.find("name");
+    const bool nameGiven = nameIt != entry.end() && nameIt->is_string();
+    if (nameGiven) name = nameIt->get<std::string>();
     if (auto t = entry.find("template"); t != entry.end()) {
       if (!t->is_string()) {
-        error(p, "'template' must be a name");
+        error(p, "'template' must be a template name, not " + std::string(jsonKindName(*t)));
         return;
       }
       GameObject* source = engine_.scenes().loadTemplate(t->get<std::string>());
       if (!source) {
-        error(p, "template '" + t->get<std::string>() + "' not found");
+        error(p, "template " + quotedExcerpt(t->get_ref<const std::string&>()) + " not found");
         return;
       }
       p.object = copyDormant(*source);
-      if (!entry.contains("name")) name = source->name();
+      if (!nameGiven) name = source->name();
     } else {
       p.object = engine_.createDormant(name);
     }
     GameObject& o = *p.object;
     o.setName(name);
+    if (nameIt != entry.end() && !nameGiven) error(p, "'name' must be a string, not " + std::string(jsonKindName(*nameIt)));
     static const char* kKeys[] = {"id", "name", "tag", "layer", "active", "parent", "position",
                                   "rotation", "scale", "template", "components"};
     for (auto& [key, value] : entry.items()) {
       (void)value;
-      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) error(p, "unknown key '" + key + "'");
+      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) error(p, "unknown key " + quotedExcerpt(key));
     }
     if (auto it = entry.find("tag"); it != entry.end()) {
-      if (!it->is_string() || !isKnownTag(it->get<std::string>())) error(p, "unknown tag " + it->dump());
+      if (!it->is_string()) error(p, "'tag' must be a tag name, not " + std::string(jsonKindName(*it)));
+      else if (!isKnownTag(it->get_ref<const std::string&>())) error(p, "unknown tag " + jsonExcerpt(*it));
       else o.setTag(it->get<std::string>());
     }
     if (auto it = entry.find("layer"); it != entry.end()) {
-      if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) error(p, "layer must be 0..31");
-      else o.setLayer(it->get<int>());
+      int layer = -1;
+      if (!jsonInt(*it, layer) || layer < 0 || layer > 31) error(p, "'layer' must be an integer 0..31, not " + jsonExcerpt(*it));
+      else o.setLayer(layer);
     }
     if (auto it = entry.find("active"); it != entry.end()) {
       if (!it->is_boolean()) error(p, "'active' must be true or false");
@@ -245,18 +262,24 @@ class Builder {
   }
 
   void createComponent(Pending& p, const json& c) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-      error(p, "a component needs a 'type' name");
+    if (!c.is_object()) {
+      error(p, "a component must be an object, not " + std::string(jsonKindName(c)));
+      return;
+    }
+    auto typeIt = c.find("type");
+    if (typeIt == c.end() || !typeIt->is_string()) {
+      error(p, "a component's 'type' must be a type name" +
+                   (typeIt == c.end() ? std::string() : ", not " + std::string(jsonKindName(*typeIt))));
       return;
     }
     for (auto& [key, value] : c.items()) {
       (void)value;
-      if (key != "type" && key != "enabled" && key != "fields") error(p, "component: unknown key '" + key + "'");
+      if (key != "type" && key != "enabled" && key != "fields") error(p, "component: unknown key " + quotedExcerpt(key));
     }
-    const std::string typeName = c["type"].get<std::string>();
+    const std::string typeName = typeIt->get<std::string>();
     const TypeInfo* type = ComponentRegistry::instance().find(typeName);
     if (!type) {
-      error(p, "unknown component type '" + typeName + "'");
+      error(p, "unknown component type " + quotedExcerpt(typeName));
       return;
     }
     Component* comp = p.object->addComponent(*type);
@@ -275,12 +298,17 @@ class Builder {
 
   void attachParent(Pending& p) {
     auto it = p.entry->find("parent");
-    if (it == p.entry->end() || (it->is_number_integer() && it->get<int>() == 0)) return;
-    if (!it->is_number_integer() || !ids_.count(it->get<int>())) {
-      error(p, "parent " + it->dump() + " is not an id in this file");
+    int parentId = -1;
+    if (it == p.entry->end() || (jsonInt(*it, parentId) && parentId == 0)) return;
+    if (!it->is_number_integer()) {
+      error(p, "'parent' must be an id, not " + std::string(jsonKindName(*it)));
       return;
     }
-    GameObject* parent = ids_[it->get<int>()];
+    if (!jsonInt(*it, parentId) || !ids_.count(parentId)) {
+      error(p, "parent " + jsonExcerpt(*it) + " is not an id in this file");
+      return;
+    }
+    GameObject* parent = ids_[parentId];
     for (Transform* t = &parent->transform(); t; t = t->parent()) {
       if (t == &p.object->transform()) {
         error(p, "parent chain loops");
@@ -297,7 +325,7 @@ class Builder {
       for (auto& [key, value] : pc.fields->items()) {
         const FieldInfo* f = type.findField(key);
         if (!f) {
-          error(p, type.name + ": unknown field '" + key + "'");
+          error(p, type.name + ": unknown field " + quotedExcerpt(key));
           continue;
         }
         std::string why;
@@ -335,12 +363,10 @@ class Builder {
     float tmp[4] = {0, 0, 0, 0};
     switch (f.kind) {
       case FieldKind::Int:
-        if (!v.is_number_integer()) return fail(why, "expected an integer");
-        *static_cast<int*>(p) = v.get<int>();
+        if (!jsonInt(v, *static_cast<int*>(p))) return fail(why, "expected an integer, not " + jsonExcerpt(v));
         return true;
       case FieldKind::Float:
-        if (!v.is_number()) return fail(why, "expected a number");
-        *static_cast<float*>(p) = v.get<float>();
+        if (!jsonFloat(v, *static_cast<float*>(p))) return fail(why, "expected a number, not " + jsonExcerpt(v));
         return true;
       case FieldKind::Bool:
         if (!v.is_boolean()) return fail(why, "expected true or false");
@@ -366,8 +392,8 @@ class Builder {
         return true;
       case FieldKind::Enum: {
         if (!v.is_string()) return fail(why, "expected one of the names " + enumList(f));
-        auto it = std::find(f.enumNames.begin(), f.enumNames.end(), v.get<std::string>());
-        if (it == f.enumNames.end()) return fail(why, "'" + v.get<std::string>() + "' is not one of " + enumList(f));
+        auto it = std::find(f.enumNames.begin(), f.enumNames.end(), v.get_ref<const std::string&>());
+        if (it == f.enumNames.end()) return fail(why, quotedExcerpt(v.get_ref<const std::string&>()) + " is not one of " + enumList(f));
         *static_cast<int*>(p) = static_cast<int>(it - f.enumNames.begin());
         return true;
       }
@@ -398,15 +424,16 @@ class Builder {
 
   bool resolveTarget(const json& v, GameObject*& out, std::string& why, bool allowTemplate) {
     if (v.is_null()) return true;
-    if (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_number_integer()) {
-      auto it = ids_.find(v["ref"].get<int>());
-      if (it == ids_.end()) return fail(why, "ref " + v["ref"].dump() + " is not an id in this file");
+    if (v.is_object() && v.size() == 1 && v.contains("ref") && v.at("ref").is_number_integer()) {
+      int id = 0;
+      auto it = jsonInt(v.at("ref"), id) ? ids_.find(id) : ids_.end();
+      if (it == ids_.end()) return fail(why, "ref " + jsonExcerpt(v.at("ref")) + " is not an id in this file");
       out = it->second;
       return true;
     }
-    if (allowTemplate && v.is_object() && v.size() == 1 && v.contains("template") && v["template"].is_string()) {
-      out = engine_.scenes().loadTemplate(v["template"].get<std::string>());
-      if (!out) return fail(why, "template '" + v["template"].get<std::string>() + "' not found");
+    if (allowTemplate && v.is_object() && v.size() == 1 && v.contains("template") && v.at("template").is_string()) {
+      out = engine_.scenes().loadTemplate(v.at("template").get_ref<const std::string&>());
+      if (!out) return fail(why, "template " + quotedExcerpt(v.at("template").get_ref<const std::string&>()) + " not found");
       return true;
     }
     return fail(why, "expected {\"ref\": id}, {\"template\": name} or null");

@@ -1,12 +1,11 @@
 #include "platform/core/scene_manager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_loader.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo {
 
@@ -44,17 +43,22 @@ void SceneManager::setRegistry(std::vector<std::string> names) { registry_ = std
 
 bool SceneManager::loadRegistry() {
   const std::string folder = sceneFolder_.empty() ? assetRoot() + "/scenes" : sceneFolder_;
-  auto text = readFile(folder + "/scenes.json");
-  if (!text) return false;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array()) {
-    log::error("scene", folder + "/scenes.json: expected {\"scenes\": [names]}");
+  const std::string path = folder + "/scenes.json";
+  std::string why;
+  auto j = readJsonFile(path, why);
+  if (!j) {
+    log::error("scene", why);
+    return false;
+  }
+  auto scenes = j->is_object() ? j->find("scenes") : j->end();
+  if (!j->is_object() || scenes == j->end() || !scenes->is_array()) {
+    log::error("scene", path + ": expected {\"scenes\": [names]}");
     return false;
   }
   std::vector<std::string> names;
-  for (auto& n : j["scenes"]) {
-    if (!n.is_string() || !isAssetName(n.get<std::string>())) {
-      log::error("scene", "scenes.json: bad scene name " + n.dump());
+  for (auto& n : *scenes) {
+    if (!n.is_string() || !isAssetName(n.get_ref<const std::string&>())) {
+      log::error("scene", "scenes.json: bad scene name " + jsonExcerpt(n));
       continue;
     }
     names.push_back(n.get<std::string>());
@@ -156,8 +160,9 @@ void SceneManager::processRequests() {
 void SceneManager::activate(Request& request) {
   auto parsed = request.parsed ? request.parsed : parse(request.index);
   if (!parsed) {
-    log::error("scene", "scene '" + registry_[static_cast<size_t>(request.index)] +
-                            "' could not be read; the current scene stays");
+    const std::string& name = registry_[static_cast<size_t>(request.index)];
+    log::error("scene", "scene '" + name + "' could not be read; the current scene stays");
+    if (std::find(unreadable_.begin(), unreadable_.end(), name) == unreadable_.end()) unreadable_.push_back(name);
     if (request.async) {
       request.async->progress = 1;
       request.async->isDone = true;
@@ -172,6 +177,7 @@ void SceneManager::activate(Request& request) {
   reportErrors(errors);
   activeName_ = registry_[static_cast<size_t>(request.index)];
   activeIndex_ = request.index;
+  ++activations_;
   engine_.clock().sceneStartUs = engine_.clock().gameNowUs;
   engine_.runPhase(Phase::SceneReady);
   engine_.awaken(objects);
@@ -184,7 +190,7 @@ void SceneManager::activate(Request& request) {
 
 GameObject* SceneManager::loadTemplate(std::string_view name) {
   if (!isAssetName(name)) {
-    log::error("scene", "bad template name '" + std::string(name) + "'");
+    log::error("scene", "bad template name " + quotedExcerpt(name));
     return nullptr;
   }
   std::string key(name);

@@ -52,6 +52,11 @@ class SceneManager {
   bool hasPendingLoad() const { return pending_.has_value(); }
 
   const std::string& activeName() const { return activeName_; }
+  // Scenes activated so far (reloads included): tells one load of a scene from the next.
+  int activationCount() const { return activations_; }
+  // Names of the scenes a load request could not read (missing or broken
+  // files), each once, in the order they failed. The current scene stayed.
+  const std::vector<std::string>& unreadableScenes() const { return unreadable_; }
   int activeIndex() const { return activeIndex_; }
   // The active scene's settings block (render, fog, navmesh...) as JSON text,
   // for the modules that read them.
@@ -84,6 +89,8 @@ class SceneManager {
   std::optional<Request> pending_;
   std::string activeName_;
   int activeIndex_ = -1;
+  int activations_ = 0;
+  std::vector<std::string> unreadable_;
   std::string activeSettings_ = "{}";
   std::map<std::string, GameObject*> templates_;
   std::set<std::string> loadingTemplates_;

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
 #include "platform/core/log.h"
+#include "platform/io/files.h"
 #include "platform/input/input_state.h"
 #include "platform/input/named_axes.h"
 
@@ -205,14 +204,13 @@ InputScriptParse parseInputScript(std::string_view text) {
 }
 
 std::optional<InputScript> loadInputScriptFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log::error("input", "input script " + path + " cannot be opened");
+  std::string why;
+  const std::optional<std::string> text = readFileBounded(path, kMaxInputScriptBytes, why);
+  if (!text) {
+    log::error("input", "input script " + why);
     return std::nullopt;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  InputScriptParse parsed = parseInputScript(buffer.str());
+  InputScriptParse parsed = parseInputScript(*text);
   for (const std::string& err : parsed.errors) log::error("input", "input script " + path + ", " + err);
   if (!parsed.script) log::error("input", "input script " + path + " rejected");
   return std::move(parsed.script);

@@ -23,6 +23,7 @@
 // as Began for one frame, then Ended. Parsing is strict: every bad line is
 // reported with its number and the whole file is rejected. Numbers are read
 // locale-free. Cost: linear in the text; playback is O(due events) per frame.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,10 +67,13 @@ struct InputScriptParse {
 };
 
 inline constexpr int kMaxScriptTouchId = 99;
+// Script files are hand-written or recorded: a megabyte is tens of thousands of lines.
+inline constexpr std::size_t kMaxInputScriptBytes = 1 << 20;
 
 InputScriptParse parseInputScript(std::string_view text);
 // Reads and parses a file; logs every error (with the path) and returns
-// nullopt when the file is missing or rejected.
+// nullopt when the file is missing, a folder, unreadable, longer than
+// kMaxInputScriptBytes (read no further than that) or rejected.
 std::optional<InputScript> loadInputScriptFile(const std::string& path);
 
 }  // namespace zuvo

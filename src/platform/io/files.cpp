@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -122,6 +123,42 @@ std::optional<std::string> readFile(const std::string& path) {
       return std::nullopt;
     }
     out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+std::optional<std::string> readFileBounded(const std::string& path, std::size_t maxBytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = path + " cannot be opened: " + errnoText();
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    error = path + (S_ISDIR(st.st_mode) ? " is a folder, not a file" : " cannot be read: " + errnoText());
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    // One byte past the limit tells a file of exactly maxBytes from a longer one.
+    const std::size_t want = std::min(sizeof buf, maxBytes + 1 - out.size());
+    const ssize_t n = ::read(fd, buf, want);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = path + " cannot be read: " + errnoText();
+      ::close(fd);
+      return std::nullopt;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+    if (out.size() > maxBytes) {
+      error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
   return out;

@@ -2,6 +2,7 @@
 // Files: the asset root, whole-file reads, atomic writes and the data folder.
 // Paths are plain UTF-8 strings. Nothing here throws; failures are logged
 // (tag "files") and reported through the return value.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ std::optional<std::string> executablePath();
 // The whole file, or nullopt when it is missing, a folder or unreadable
 // (logged, except for a plain missing file).
 std::optional<std::string> readFile(const std::string& path);
+
+// At most `maxBytes` of `path`, read in bounded steps, so pipes and devices
+// work and an endless one (/dev/zero) cannot exhaust memory. Nullopt with
+// `error` set (not logged) when the path is missing, a folder, unreadable or
+// longer than `maxBytes`.
+std::optional<std::string> readFileBounded(const std::string& path, std::size_t maxBytes, std::string& error);
 
 // Writes `bytes` to a temporary file in the same folder, syncs it, renames it
 // over `path` and syncs the folder, so readers see the old or the new file,

@@ -1,9 +1,8 @@
 #include "platform/io/text_resources.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 #include "platform/text/utf8.h"
 
 namespace zuvo {
@@ -19,11 +18,13 @@ std::optional<std::string> registeredFile(const std::string& textFolder, std::st
     log::error(kTag, "no text resource registry at " + registryPath);
     return std::nullopt;
   }
-  const nlohmann::json registry = nlohmann::json::parse(*registryText, nullptr, /*allow_exceptions=*/false);
-  if (!registry.is_object()) {
-    log::error(kTag, registryPath + " is not a JSON object");
+  std::string why;
+  const std::optional<nlohmann::json> parsed = parseJsonText(*registryText, why);
+  if (!parsed || !parsed->is_object()) {
+    log::error(kTag, registryPath + " is not a JSON object" + (parsed ? "" : " (" + why + ")"));
     return std::nullopt;
   }
+  const nlohmann::json& registry = *parsed;
   const auto entry = registry.find(std::string(name));
   if (entry == registry.end()) {
     log::error(kTag, "no text resource named \"" + std::string(name) + "\" in " + registryPath);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo::nav {
 namespace {
@@ -20,16 +21,10 @@ class Reader {
     log::warn(kTag, std::string(where_) + ": navmesh." + key + " " + std::string(text));
   }
   void number(const std::string& key, const json& v, float& out) const {
-    if (v.is_number())
-      out = v.get<float>();
-    else
-      warn(key, "must be a number; default kept");
+    if (!jsonFloat(v, out)) warn(key, "must be a number; default kept");
   }
   void integer(const std::string& key, const json& v, int& out) const {
-    if (v.is_number_integer())
-      out = v.get<int>();
-    else
-      warn(key, "must be a whole number; default kept");
+    if (!jsonInt(v, out)) warn(key, "must be a whole number; default kept");
   }
   void layers(const std::string& key, const json& v, uint32_t& out) const {
     if (!v.is_array()) {
@@ -38,10 +33,11 @@ class Reader {
     }
     uint32_t mask = 0;
     for (const json& e : v) {
-      if (e.is_number_integer() && e.get<int64_t>() >= 0 && e.get<int64_t>() <= 31)
-        mask |= 1u << e.get<int>();
+      int layer = -1;
+      if (jsonInt(e, layer) && layer >= 0 && layer <= 31)
+        mask |= 1u << layer;
       else
-        warn(key, "entry " + e.dump() + " is not a layer in 0..31; skipped");
+        warn(key, "entry " + jsonExcerpt(e) + " is not a layer in 0..31; skipped");
     }
     out = mask;
   }
@@ -55,11 +51,15 @@ class Reader {
 NavSceneSettings readNavSceneSettings(std::string_view settingsJson, const NavSceneSettings& defaults,
                                       std::string_view where) {
   NavSceneSettings out = defaults;
-  const json doc = json::parse(settingsJson, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    if (!settingsJson.empty()) log::warn(kTag, std::string(where) + ": settings are not a JSON object; navmesh defaults used");
+  std::string why;
+  const std::optional<json> parsed = parseJsonText(settingsJson, why);
+  if (!parsed || !parsed->is_object()) {
+    if (!settingsJson.empty())
+      log::warn(kTag, std::string(where) + ": settings are not a JSON object" + (parsed ? "" : " (" + why + ")") +
+                          "; navmesh defaults used");
     return out;
   }
+  const json& doc = *parsed;
   const auto it = doc.find("navmesh");
   if (it == doc.end() || it->is_null()) return out;
   const Reader r(where);
@@ -78,7 +78,7 @@ NavSceneSettings readNavSceneSettings(std::string_view settingsJson, const NavSc
     else if (key == "maxSlope") r.number(key, v, b.maxSlopeDegrees);
     else if (key == "tileSize") r.integer(key, v, b.tileSizeCells);
     else if (key == "maxSimplificationError") r.number(key, v, b.maxSimplificationError);
-    else r.warn(key, "is not a navmesh setting; ignored");
+    else r.warn(quotedExcerpt(key), "is not a navmesh setting; ignored");
   }
   if (const std::string why = settingsProblem(b); !why.empty()) {
     log::warn(kTag, std::string(where) + ": navmesh settings unusable (" + why + "); default bake settings used");

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo::os {
 namespace {
@@ -16,12 +15,14 @@ const nlohmann::json& buildSettings() {
   static const nlohmann::json settings = [] {
     auto text = readFile(assetRoot() + "/build_settings.json");
     if (!text) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      log::error("os", "build_settings.json is not a JSON object; no addresses can be opened");
+    std::string why;
+    std::optional<nlohmann::json> j = parseJsonText(*text, why);
+    if (!j || !j->is_object()) {
+      log::error("os", "build_settings.json is not a JSON object" + (j ? "" : " (" + why + ")") +
+                           "; no addresses can be opened");
       return nlohmann::json::object();
     }
-    return j;
+    return std::move(*j);
   }();
   return settings;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_text.h"
+
 #include "platform/core/log.h"
 #include "platform/io/files.h"
 #include "platform/math/mathf.h"
@@ -29,8 +31,9 @@ V sampleWith(const std::vector<Keyframe<V>>& keys, float t, Mix mix) {
 
 bool finiteNumbers(const json& v, size_t count) {
   if (!v.is_array() || v.size() != count) return false;
+  float unused = 0;
   for (const json& x : v)
-    if (!x.is_number() || !std::isfinite(x.get<float>())) return false;
+    if (!jsonFloat(x, unused)) return false;
   return true;
 }
 
@@ -89,7 +92,7 @@ bool readBone(const json& jb, const std::string& at, BoneCurves& bone, float& la
     if (key == "position") ok = readKeys(v, false, bone.position);
     else if (key == "rotation") ok = readKeys(v, true, bone.rotation);
     else if (key == "scale") ok = readKeys(v, false, bone.scale);
-    else if (key != "path") log::warn("render", here + ": unknown key '" + key + "'");
+    else if (key != "path") log::warn("render", here + ": unknown key " + quotedExcerpt(key));
     if (!ok) log::warn("render", here + ": " + key + " keys must be [[t, x, y, z], ...]; channel skipped");
   }
   if (!hasKeys(bone)) {
@@ -124,12 +127,17 @@ float wrapClipTime(float time, float length, WrapMode mode) {
 }
 
 bool parseAnimationClips(std::string_view text, std::string_view where, std::vector<AnimationClip>& out) {
-  const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {
-    log::error("render", std::string(where) + ": animation data must be an object with a \"clips\" array");
+  std::string why;
+  const std::optional<json> parsed = parseJsonText(text, why);
+  const json* clips = nullptr;
+  if (parsed && parsed->is_object())
+    if (auto it = parsed->find("clips"); it != parsed->end() && it->is_array()) clips = &*it;
+  if (!clips) {
+    log::error("render", std::string(where) + ": " + (parsed ? "" : why + "; ") +
+                             "animation data must be an object with a \"clips\" array");
     return false;
   }
-  for (const json& jc : doc["clips"]) {
+  for (const json& jc : *clips) {
     AnimationClip clip;
     if (!jc.is_object() || !jc.contains("name") || !jc["name"].is_string() || jc["name"].get<std::string>().empty()) {
       log::warn("render", std::string(where) + ": a clip needs a \"name\"; skipped");
@@ -142,8 +150,8 @@ bool parseAnimationClips(std::string_view text, std::string_view where, std::vec
     for (auto& [key, v] : jc.items()) {
       if (key == "name") continue;
       if (key == "length") {
-        if (v.is_number() && std::isfinite(v.get<float>()) && v.get<float>() > 0) {
-          clip.length = v.get<float>();
+        if (float length = 0; jsonFloat(v, length) && length > 0) {
+          clip.length = length;
           lengthGiven = true;
         } else {
           log::warn("render", at + ": length must be a positive number; using the last key time");
@@ -151,8 +159,7 @@ bool parseAnimationClips(std::string_view text, std::string_view where, std::vec
       } else if (key == "wrap") {
         if (!readWrap(v, clip.wrapMode)) log::warn("render", at + ": wrap must be once, loop, pingpong or clamp; using once");
       } else if (key == "speed") {
-        if (v.is_number() && std::isfinite(v.get<float>())) clip.speed = v.get<float>();
-        else log::warn("render", at + ": speed must be a number; using 1");
+        if (!jsonFloat(v, clip.speed)) log::warn("render", at + ": speed must be a number; using 1");
       } else if (key == "bones") {
         if (!v.is_array()) {
           log::warn("render", at + ": bones must be an array");
@@ -163,7 +170,7 @@ bool parseAnimationClips(std::string_view text, std::string_view where, std::vec
           if (readBone(jb, at, bone, lastKey)) clip.bones.push_back(std::move(bone));
         }
       } else {
-        log::warn("render", at + ": unknown key '" + key + "'");
+        log::warn("render", at + ": unknown key " + quotedExcerpt(key));
       }
     }
     if (!lengthGiven) clip.length = lastKey;
@@ -175,14 +182,14 @@ bool parseAnimationClips(std::string_view text, std::string_view where, std::vec
 const std::vector<AnimationClip>* findAnimationSet(std::string_view name) {
   static std::map<std::string, std::unique_ptr<std::vector<AnimationClip>>> sets;  // null: missing or broken
   if (!isPlainFileName(name)) {
-    log::error("render", "animation name '" + std::string(name) + "' is not a plain asset name");
+    log::error("render", "animation name " + quotedExcerpt(name) + " is not a plain asset name");
     return nullptr;
   }
   const std::string path = assetRoot() + "/animations/" + std::string(name) + ".json";
   auto [it, added] = sets.try_emplace(path);
   if (added) {
     auto clips = std::make_unique<std::vector<AnimationClip>>();
-    if (auto text = readFile(path); !text) log::error("render", "no animation data '" + std::string(name) + "' (" + path + ")");
+    if (auto text = readFile(path); !text) log::error("render", "no animation data " + quotedExcerpt(name) + " (" + path + ")");
     else if (parseAnimationClips(*text, path, *clips)) it->second = std::move(clips);
   }
   return it->second.get();

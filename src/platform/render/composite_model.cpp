@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo::render {
 namespace {
@@ -14,65 +15,76 @@ namespace {
 bool readFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
-    if (!std::isfinite(out[i])) return false;
+    if (!jsonFloat(j[i], out[i])) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool parseModelDescription(std::string_view text, ModelDescription& out) {
+bool parseModelDescription(std::string_view text, ModelDescription& out, std::string_view source) {
   out = {};
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("parts") || !doc["parts"].is_array()) {
-    log::error("render", "model description is not a JSON object with a \"parts\" array");
+  std::string why;
+  const std::optional<nlohmann::json> parsed = parseJsonText(text, why);
+  const nlohmann::json* parts = nullptr;
+  if (parsed && parsed->is_object())
+    if (auto it = parsed->find("parts"); it != parsed->end() && it->is_array()) parts = &*it;
+  if (!parts) {
+    log::error("render", std::string(source) + ": " + (parsed ? "" : why + "; ") +
+                             "a model description must be a JSON object with a \"parts\" array");
     return false;
   }
-  if (doc.contains("name") && doc["name"].is_string()) out.name = doc["name"].get<std::string>();
-  const std::string where = "model '" + out.name + "'";
-  for (const auto& jp : doc["parts"]) {
+  const nlohmann::json& doc = *parsed;
+  if (auto it = doc.find("name"); it != doc.end()) {
+    if (it->is_string()) out.name = it->get<std::string>();
+    else log::warn("render", std::string(source) + ": name must be a string, not " + std::string(jsonKindName(*it)));
+  }
+  const std::string where = std::string(source) + " (model " + quotedExcerpt(out.name) + ")";
+  for (const auto& jp : *parts) {
     ModelPart part;
     if (!jp.is_object()) {
       log::warn("render", where + ": a part is not an object; skipped");
       continue;
     }
-    if (jp.contains("name") && jp["name"].is_string()) part.name = jp["name"].get<std::string>();
-    const std::string at = where + " part '" + part.name + "'";
-    if (jp.contains("shape")) {
-      if (!jp["shape"].is_string() || !parsePrimitiveShape(jp["shape"].get<std::string>(), part.shape))
-        log::warn("render", at + ": unknown shape; using box");
+    if (auto it = jp.find("name"); it != jp.end()) {
+      if (it->is_string()) part.name = it->get<std::string>();
+      else log::warn("render", where + ": a part's name must be a string, not " + std::string(jsonKindName(*it)));
+    }
+    const std::string at = where + " part " + quotedExcerpt(part.name);
+    if (auto it = jp.find("shape"); it != jp.end()) {
+      if (!it->is_string() || !parsePrimitiveShape(it->get_ref<const std::string&>(), part.shape))
+        log::warn("render", at + ": shape " + jsonExcerpt(*it) + " is unknown; using box");
     }
     float v[4] = {0, 0, 0, 1};
-    if (jp.contains("position")) {
-      if (readFloats(jp["position"], v, 3, 3))
+    if (auto it = jp.find("position"); it != jp.end()) {
+      if (readFloats(*it, v, 3, 3))
         part.position = {v[0], v[1], v[2]};
       else
         log::warn("render", at + ": position must be 3 numbers; using 0,0,0");
     }
-    if (jp.contains("rotation")) {
-      if (readFloats(jp["rotation"], v, 3, 3))
+    if (auto it = jp.find("rotation"); it != jp.end()) {
+      if (readFloats(*it, v, 3, 3))
         part.rotation = Euler(v[0], v[1], v[2]);
       else
         log::warn("render", at + ": rotation must be 3 Euler angles; using none");
     }
-    if (jp.contains("scale")) {
-      if (readFloats(jp["scale"], v, 3, 3))
+    if (auto it = jp.find("scale"); it != jp.end()) {
+      if (readFloats(*it, v, 3, 3))
         part.scale = {v[0], v[1], v[2]};
       else
         log::warn("render", at + ": scale must be 3 numbers; using 1,1,1");
     }
-    if (jp.contains("color")) {
+    if (auto it = jp.find("color"); it != jp.end()) {
       float c[4] = {1, 1, 1, 1};
-      if (readFloats(jp["color"], c, 3, 4))
+      if (readFloats(*it, c, 3, 4))
         part.color = {c[0], c[1], c[2], c[3]};
       else
         log::warn("render", at + ": color must be 3 or 4 numbers; using white");
     }
-    if (jp.contains("segments")) {
-      if (jp["segments"].is_number_integer() && jp["segments"].get<int>() >= 3 && jp["segments"].get<int>() <= 128)
-        part.segments = jp["segments"].get<int>();
+    if (auto it = jp.find("segments"); it != jp.end()) {
+      int segments = 0;
+      if (jsonInt(*it, segments) && segments >= 3 && segments <= 128)
+        part.segments = segments;
       else
         log::warn("render", at + ": segments must be an integer 3..128; using 16");
     }

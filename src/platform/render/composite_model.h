@@ -32,8 +32,10 @@ struct ModelDescription {
 };
 
 // False (with an error line) when the text is not a JSON object with a
-// "parts" array; a part with a bad field gets a warning and that field's default.
-bool parseModelDescription(std::string_view json, ModelDescription& out);
+// "parts" array; a part with a bad field gets a warning and that field's
+// default. `source` (the file) starts every log line.
+bool parseModelDescription(std::string_view json, ModelDescription& out,
+                           std::string_view source = "model description");
 
 // The part's primitive in model space (its pose and scale applied), untinted.
 MeshData partMesh(const ModelPart& part);

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo {
 namespace {
@@ -110,7 +111,7 @@ MeshAssetPtr spriteMesh(Vec2 size, Vec2 pivot) {
 
 const render::ModelDescription* findModel(std::string_view name) {
   if (!isPlainFileName(name)) {
-    log::error("render", "model name '" + std::string(name) + "' is not a plain asset name");
+    log::error("render", "model name " + quotedExcerpt(name) + " is not a plain asset name");
     return nullptr;
   }
   const std::string path = assetRoot() + "/models/" + std::string(name) + ".json";
@@ -119,8 +120,8 @@ const render::ModelDescription* findModel(std::string_view name) {
     auto text = readFile(path);
     auto model = std::make_unique<render::ModelDescription>();
     if (!text) {
-      log::error("render", "no model '" + std::string(name) + "' (" + path + ")");
-    } else if (!render::parseModelDescription(*text, *model)) {
+      log::error("render", "no model " + quotedExcerpt(name) + " (" + path + ")");
+    } else if (!render::parseModelDescription(*text, *model, path)) {
       log::error("render", "model file " + path + " is broken");
     } else {
       it->second = std::move(model);
@@ -145,7 +146,7 @@ MeshAssetPtr modelMesh(std::string_view name, std::string_view part) {
     slot = makeMeshAsset(std::move(mesh));
     return slot;
   }
-  log::error("render", "model '" + std::string(name) + "' has no part '" + std::string(part) + "'");
+  log::error("render", "model " + quotedExcerpt(name) + " has no part " + quotedExcerpt(part));
   return nullptr;
 }
 

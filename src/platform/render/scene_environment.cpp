@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo {
 namespace {
@@ -28,7 +29,7 @@ class Reader {
 
   void color(const json& v, std::string_view key, Color& out) const {
     if (v.is_string()) {
-      const std::string s = v.get<std::string>();
+      const std::string& s = v.get_ref<const std::string&>();
       float parts[4] = {1, 1, 1, 1};
       bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
       for (size_t i = 1; ok && i + 1 < s.size(); i += 2) {
@@ -46,7 +47,8 @@ class Reader {
   }
 
   void number(const json& v, std::string_view key, float& out, float min) const {
-    if (v.is_number() && std::isfinite(v.get<float>()) && v.get<float>() >= min) out = v.get<float>();
+    float f = 0;
+    if (jsonFloat(v, f) && f >= min) out = f;
     else bad(key, "a number of at least " + std::to_string(min));
   }
 
@@ -69,7 +71,7 @@ class Reader {
         {"exp2", render::FogMode::ExponentialSquared}};
     if (v.is_string())
       for (auto [name, mode] : kModes)
-        if (v.get<std::string>() == name) {
+        if (v.get_ref<const std::string&>() == name) {
           out = mode;
           return;
         }
@@ -87,7 +89,7 @@ class Reader {
       bool found = false;
       for (std::string_view n : known) found = found || n == k;
       if (found) each(k, value);
-      else log::warn("render", std::string(where_) + ": settings." + std::string(key) + ": unknown key '" + k + "'");
+      else log::warn("render", std::string(where_) + ": settings." + std::string(key) + ": unknown key " + quotedExcerpt(k));
     }
   }
 
@@ -95,8 +97,7 @@ class Reader {
   static bool floats(const json& v, size_t minCount, size_t maxCount, float* out) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number() || !std::isfinite(v[i].get<float>())) return false;
-      out[i] = v[i].get<float>();
+      if (!jsonFloat(v[i], out[i])) return false;
     }
     return true;
   }
@@ -115,11 +116,14 @@ void readFogMember(const Reader& r, const std::string& k, const json& v, render:
 
 SceneEnvironment parseSceneEnvironment(std::string_view text, std::string_view where) {
   SceneEnvironment env;
-  const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    log::warn("render", std::string(where) + ": the settings block is not a JSON object; default look");
+  std::string why;
+  const std::optional<json> parsed = parseJsonText(text, why);
+  if (!parsed || !parsed->is_object()) {
+    log::warn("render", std::string(where) + ": the settings block is not a JSON object" + (parsed ? "" : " (" + why + ")") +
+                            "; default look");
     return env;
   }
+  const json& doc = *parsed;
   const Reader r(where);
   for (auto& [key, v] : doc.items()) {
     if (key == "ambient") {

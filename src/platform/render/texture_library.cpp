@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 #include "platform/render/font_library.h"
 #include "platform/render/procedural_textures.h"
 
@@ -28,13 +29,13 @@ render::TextureHandle TextureLibrary::find(std::string_view name) {
   if (auto it = byName_.find(lookupKey_); it != byName_.end()) return it->second;
   render::TextureHandle& slot = byName_[std::string(name)];
   if (!isPlainFileName(name)) {
-    log::warn("render", "texture name '" + std::string(name) + "' is not a plain asset name; drawn untextured");
+    log::warn("render", "texture name " + quotedExcerpt(name) + " is not a plain asset name; drawn untextured");
     return slot;
   }
   const std::string path = assetRoot() + "/textures/" + std::string(name) + ".png";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    log::warn("render", "no texture '" + std::string(name) + "' (neither registered nor " + path + "); drawn untextured");
+    log::warn("render", "no texture " + quotedExcerpt(name) + " (neither registered nor " + path + "); drawn untextured");
     return slot;
   }
   bool ok = false;

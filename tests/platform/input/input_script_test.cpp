@@ -108,6 +108,32 @@ TEST(InputScriptFile, LoadsAFileAndLogsARejectedOne) {
   std::remove(bad.c_str());
 }
 
+TEST(InputScriptFile, FoldersEndlessFilesAndOversizedFilesAreRefusedWithAReason) {
+  const std::string big = ::testing::TempDir() + "zuvo_input_big.txt";
+  {
+    std::ofstream out(big);
+    const std::string line = "0 key_down left\n";
+    for (std::size_t n = 0; n <= kMaxInputScriptBytes / line.size(); ++n) out << line;
+  }
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {::testing::TempDir(), "is a folder"},
+      {"/dev/zero", "is larger than 1048576 bytes"},
+      {big, "is larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    input_test::LogCapture logs;
+    EXPECT_FALSE(loadInputScriptFile(c.path));
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find(c.reason), std::string::npos) << logs.lines[0];
+  }
+  std::remove(big.c_str());
+}
+
 TEST(InputScriptPlayback, EventsLandInTheFrameOfTheirGameTime) {
   const auto parsed = parseInputScript(
       "0.1 touch_down 0 100 300\n"

@@ -54,6 +54,31 @@ TEST_F(Files, ReadFileRejectsMissingFilesAndFolders) {
   EXPECT_FALSE(readFile(dir_.path()));
 }
 
+TEST_F(Files, BoundedReadStopsAtItsLimitAndRefusesFolders) {
+  std::ofstream(dir_.file("ten")) << "0123456789";
+  struct Case {
+    std::string path;
+    std::size_t limit;
+    std::optional<std::string> text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {dir_.file("ten"), 10, "0123456789", ""},
+      {dir_.file("ten"), 9, std::nullopt, "is larger than 9 bytes"},
+      {dir_.path(), 100, std::nullopt, "is a folder"},
+      {dir_.file("nothing-here"), 100, std::nullopt, "cannot be opened"},
+      // Endless: the read ends one byte past the limit.
+      {"/dev/zero", 1 << 20, std::nullopt, "is larger than 1048576 bytes"},
+      {"/dev/null", 100, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_EQ(readFileBounded(c.path, c.limit, error), c.text);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
 TEST_F(Files, EnsureFolderMakesParents) {
   const std::string nested = dir_.file("a/b/c");
   EXPECT_TRUE(ensureFolder(nested));

@@ -44,6 +44,8 @@ const SettingsCase kCases[] = {
     {"LayerOutOfRange", R"({"navmesh": {"walkableLayers": [8, 32, -1, "x"]}})", 1u << 8, 0.4f, 32, 3},
     {"WrongKinds", R"({"navmesh": {"walkableLayers": 8, "cellSize": "big", "tileSize": 1.5}})", 1u << 8, 0.4f, 32, 3},
     {"UnknownKey", R"({"navmesh": {"cellsize": 0.3}})", 1u << 8, 0.4f, 32, 1},
+    // Out of range for the field's type: refused alone, the other keys still apply.
+    {"OutOfRange", R"({"navmesh": {"cellSize": 0.3, "tileSize": 4294967360, "agentHeight": 1e300}})", 1u << 8, 0.3f, 32, 2},
     {"UnusableCombination", R"({"navmesh": {"cellSize": 0.3, "tileSize": 4, "walkableLayers": [9]}})", 1u << 9,
      0.4f, 32, 1},
     {"NotAnObject", R"({"navmesh": 3})", 1u << 8, 0.4f, 32, 1},

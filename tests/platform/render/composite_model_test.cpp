@@ -69,5 +69,40 @@ TEST(CompositeModel, BadFieldsFallBackToDefaultsWithWarningsAndBadTextFails) {
   }
 }
 
+TEST(CompositeModel, WrongKindsAndOutOfRangeNumbersAreWarningsNamingFileModelPartAndField) {
+  struct Case {
+    const char* part;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"({"name": 5})", "models/odd.json (model 'odd'): a part's name must be a string, not an integer"},
+      {R"({"name": "wheel", "shape": ["box"]})", "part 'wheel': shape [\"box\"] is unknown"},
+      {R"({"name": "wheel", "segments": 4294967300})", "part 'wheel': segments must be an integer 3..128"},
+      {R"({"name": "wheel", "segments": "12"})", "part 'wheel': segments must be an integer 3..128"},
+      {R"({"name": "wheel", "position": [1e300, 0, 0]})", "part 'wheel': position must be 3 numbers"},
+      {R"({"name": "wheel", "rotation": {"y": 1}})", "part 'wheel': rotation must be 3 Euler angles"},
+      {R"({"name": "wheel", "scale": [1, 2, -1e39]})", "part 'wheel': scale must be 3 numbers"},
+      {R"({"name": "wheel", "color": [1, 1, true]})", "part 'wheel': color must be 3 or 4 numbers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    testing::LogCapture logs;
+    ModelDescription m;
+    ASSERT_TRUE(parseModelDescription(std::string(R"({"name": "odd", "parts": [)") + c.part + "]}", m, "models/odd.json"));
+    ASSERT_EQ(m.parts.size(), 1u);
+    EXPECT_EQ(m.parts[0].segments, 16);
+    EXPECT_EQ(m.parts[0].position, Vec3::zero());
+    EXPECT_EQ(m.parts[0].scale, Vec3::one());
+    EXPECT_TRUE(logs.contains(c.warning));
+  }
+  testing::LogCapture logs;
+  ModelDescription m;
+  EXPECT_TRUE(parseModelDescription(R"({"name": [], "parts": []})", m, "models/odd.json"));
+  EXPECT_TRUE(logs.contains("models/odd.json: name must be a string, not an array"));
+  EXPECT_FALSE(parseModelDescription("{\"parts\": [\n  {\"name\": 1e999}]}", m, "models/odd.json"));
+  EXPECT_TRUE(logs.contains("models/odd.json: line 2, column "));
+  EXPECT_TRUE(logs.contains("number overflow"));
+}
+
 }  // namespace
 }  // namespace zuvo::render
