@@ -23,6 +23,8 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "progress/data_manager.h"
+#include "progress/purchase_components.h"
+#include "menus/paint_shop_components.h"
 #include "progress/score_manager.h"
 #include "progress/time_displays.h"
 #include "round/garbage_collect_manager.h"
@@ -81,6 +83,8 @@ void registerGameComponents() {
   registerActorComponents(registry);
   registerFlowComponents(registry);
   registerLocalizationComponents(registry);
+  registerPurchaseComponents(registry);
+  registerPaintShopComponents(registry);
 }
 
 }  // namespace zuvo
