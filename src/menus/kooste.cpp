@@ -6,13 +6,11 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh_component.h"
-#include "platform/storage/settings_store.h"
 #include "platform/text/upper_case.h"
 #include "menus/paint_button_colorize.h"
-#include "progress/data_manager.h"
+#include "progress/purchase_manager.h"
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
-#include "common/setting_keys.h"
 #include "common/stage_catalogue.h"
 #include "common/vehicle_catalogue.h"
 
@@ -37,11 +35,6 @@ std::string textureAt(const std::vector<std::string>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : std::string();
 }
 }  // namespace
-
-bool collectionOwns(const std::string& product) {
-  if (DataManager* store = DataManager::Instance.get()) return store->isUnlocked(product);
-  return Engine::current().settings().getInt(keys::purchased(product)) > 0;
-}
 
 void dressCollectionTape(GameObject& tape, int index, const std::string& cover, const std::string& icon) {
   const std::string name = index >= 0 && index < kStageCount
@@ -99,7 +92,7 @@ void Kooste::Start() {
       options.rotation = rotation;
       GameObject* copy = Engine::current().instantiate(*tape, options);
       dressCollectionTape(*copy, index, textureAt(vhsColors, index), textureAt(lbIcons, index));
-      if (!collectionOwns(std::string(stageList()[static_cast<size_t>(index)].key))) lockCollectionItem(*copy, lockedMat);
+      if (!productOwned(std::string(stageList()[static_cast<size_t>(index)].key))) lockCollectionItem(*copy, lockedMat);
       tapes_.emplace_back(copy);
     }
     tape->setActive(false);
@@ -107,7 +100,7 @@ void Kooste::Start() {
   const std::vector<std::string_view> order = vehicleKeysInCarTypeOrder();
   for (size_t k = 0; k < autot.size() && k < order.size(); ++k) {
     GameObject* model = autot[k].get();
-    if (!model || collectionOwns(std::string(order[k]))) continue;
+    if (!model || productOwned(std::string(order[k]))) continue;
     for (ButtonColorize* paint : model->getComponentsInChildren<ButtonColorize>(true)) Engine::current().destroy(paint);
     lockCollectionItem(*model, lockedMat);
   }

@@ -42,7 +42,5 @@ class Kooste : public Component {
 void dressCollectionTape(GameObject& tape, int index, const std::string& cover, const std::string& icon);
 // Gives every mesh and sprite renderer under `root` the locked look.
 void lockCollectionItem(GameObject& root, Color locked);
-// Owned by the progress store (or, without one, by its stored "Purchased" key).
-bool collectionOwns(const std::string& product);
 
 }  // namespace zuvo

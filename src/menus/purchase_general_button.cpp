@@ -41,7 +41,7 @@ bool purchaseRefused() {
   if (!gm) return true;
   SettingsStore& settings = Engine::current().settings();
   return settings.getInt(keys::kTotalMoney) < settings.getInt(keys::kCurrentPrice) ||
-         settings.getInt(keys::purchased(gm->currentSelection)) > 0;
+         productOwned(gm->currentSelection);
 }
 
 TweenId playButtonPress(Transform& button, std::function<void()> done) {

@@ -32,6 +32,11 @@ std::string lowerCaseProductKey(std::string_view key) {
 }
 }  // namespace
 
+bool productOwned(const std::string& product) {
+  if (DataManager* store = DataManager::Instance.get()) return store->isUnlocked(product);
+  return purchaseSettings().getInt(keys::purchased(product)) > 0;
+}
+
 bool isBuyableProduct(std::string_view key) {
   if (stageIndexOf(key)) return true;
   for (const VehicleInfo& v : vehicleList())
@@ -87,7 +92,7 @@ bool PurchaseManager::Product(const std::string& carName) {
     log::warn("purchase", selection + " is unlocked by owned products, never sold");
     return false;
   }
-  if (settings.getInt(keys::purchased(selection)) > 0) {
+  if (productOwned(selection)) {
     log::info("purchase", selection + " is owned already; nothing charged");
     return false;
   }

@@ -65,6 +65,10 @@ class PurchaseVehicles : public Component {
   void Click();
 };
 
+// Owned: as the progress store sees it (its dictionary or the stored
+// "Purchased" key), or by the stored key alone while there is no store.
+bool productOwned(const std::string& product);
+
 // A stage or vehicle key that can be bought (the holiday stage and "global" cannot).
 bool isBuyableProduct(std::string_view key);
 
