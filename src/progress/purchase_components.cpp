@@ -6,6 +6,7 @@
 #include "progress/gain_credits.h"
 #include "progress/mover_cs.h"
 #include "progress/purchase_manager.h"
+#include "progress/purchase_summary.h"
 #include "progress/reward_window.h"
 #include "progress/scratch_cards.h"
 
@@ -16,6 +17,8 @@ void registerPurchaseComponents(ComponentRegistry& registry) {
   registry.add<PurchaseManager>();
   registry.add<PurchaseInit>();
   registry.add<PurchaseVehicles>();
+  registry.add<PurchaseSummary>();
+  registry.add<OpenPurchaseDialog>();
   // Credit displays.
   registry.add<CurrentCredits>();
   registry.add<CurrentCreditsCS>();
