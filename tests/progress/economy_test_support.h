@@ -2,10 +2,13 @@
 // Shared pieces of the credit, purchase and scratch-card tests: a recording
 // stand-in for the economy's sounds, and a fixture with the round managers,
 // the purchase manager and the text table.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "csv/localization_manager.h"
+#include "platform/input/input_module.h"
 #include "platform/render/text_mesh_component.h"
 #include "progress/economy_services.h"
 #include "progress/purchase_manager.h"
@@ -51,9 +54,27 @@ class EconomyTest : public RoundTest {
   }
   static const std::string& textOf(const Component& c) { return c.getComponent<TextMesh>()->text; }
   int bank() { return settings().getInt("totalMoney"); }
+  // An input module whose keys the test presses.
+  void useInput() {
+    input_ = &engine.addModule(std::make_unique<InputModule>(engine));
+    input_->setEventPump([this] {
+      if (auto f = std::exchange(nextFrame_, nullptr)) f(input_->input().state());
+    });
+  }
+  // A frame in which `key` goes down, then one in which it is let go.
+  void pressKey(Key key) {
+    nextFrame_ = [key](InputState& s) { s.setKey(key, true); };
+    frame();
+    nextFrame_ = [key](InputState& s) { s.setKey(key, false); };
+    frame();
+  }
 
   RecordingEconomySounds* sounds = nullptr;
   PurchaseManager* purchases = nullptr;
+
+ private:
+  InputModule* input_ = nullptr;
+  std::function<void(InputState&)> nextFrame_;
 };
 
 }  // namespace zuvo::test

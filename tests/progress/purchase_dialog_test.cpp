@@ -1,10 +1,8 @@
 // The purchase dialog's buttons: opening it, buying only what can be bought,
 // closing it 0.3 s of real time after the press, and Escape.
 #include <functional>
-#include <utility>
 
 #include "menus/purchase_general_button.h"
-#include "platform/input/input_module.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween_module.h"
@@ -20,10 +18,7 @@ class PurchaseDialog : public EconomyTest {
   void SetUp() override {
     EconomyTest::SetUp();
     engine.addModule(std::make_unique<TweenModule>(engine));
-    input = &engine.addModule(std::make_unique<InputModule>(engine));
-    input->setEventPump([this] {
-      if (auto f = std::exchange(nextFrame_, nullptr)) f(input->input().state());
-    });
+    useInput();
     makeEconomy();
     camera = engine.createObject("Camera_PURCHASE")->addComponent<Camera>();
     plate = engine.createObject("Plate")->addComponent<MeshRenderer>();
@@ -56,20 +51,11 @@ class PurchaseDialog : public EconomyTest {
     b.gameObject().sendMessage("Click");
     frame(12);  // the 0.14 s press
   }
-  void pressEscape() {
-    nextFrame_ = [](InputState& s) { s.setKey(Key::Escape, true); };
-    frame();
-    nextFrame_ = [](InputState& s) { s.setKey(Key::Escape, false); };
-    frame();
-  }
+  void pressEscape() { pressKey(Key::Escape); }
 
-  InputModule* input = nullptr;
   Camera* camera = nullptr;
   MeshRenderer* plate = nullptr;
   GeneralButton *open = nullptr, *submit = nullptr, *cancel = nullptr;
-
- private:
-  std::function<void(InputState&)> nextFrame_;
 };
 
 TEST_F(PurchaseDialog, TheBuyButtonOpensTheDialogAfterItsPress) {

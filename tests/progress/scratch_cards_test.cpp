@@ -1,11 +1,9 @@
 // The scratch-card screen: the deal, choosing a card, the payout counter and
 // the continue prompt.
 #include <algorithm>
-#include <functional>
-#include <utility>
+#include <cmath>
 
 #include "input/gamepad_manager.h"
-#include "platform/input/input_module.h"
 #include "platform/render/mesh_renderer.h"
 #include "progress/economy_test_support.h"
 #include "progress/mover_cs.h"
@@ -26,10 +24,7 @@ class ScratchCards : public EconomyTest {
  protected:
   void SetUp() override {
     EconomyTest::SetUp();
-    input = &engine.addModule(std::make_unique<InputModule>(engine));
-    input->setEventPump([this] {
-      if (auto f = std::exchange(nextFrame_, nullptr)) f(input->input().state());
-    });
+    useInput();
     useBareScenes({"splash", "title", "selectStage", "chooseReward", "mall"});
     makeEconomy();
     keep("GamepadManager")->addComponent<GamepadManager>();
@@ -65,20 +60,11 @@ class ScratchCards : public EconomyTest {
     for (GamblingCard* card : cards) dealer->cards.emplace_back(&card->gameObject());
     frame();
   }
-  void pressConfirm() {
-    nextFrame_ = [](InputState& s) { s.setKey(Key::Space, true); };
-    frame();
-    nextFrame_ = [](InputState& s) { s.setKey(Key::Space, false); };
-    frame();
-  }
+  void pressConfirm() { pressKey(Key::Space); }
 
-  InputModule* input = nullptr;
   std::vector<GamblingCard*> cards;
   Arpoja* dealer = nullptr;
   RewardWindow* window = nullptr;
-
- private:
-  std::function<void(InputState&)> nextFrame_;
 };
 
 TEST_F(ScratchCards, EachDealGivesTheFivePrizesOnceInSomeOrder) {
