@@ -92,6 +92,13 @@ void GeneralButton::Update() {
 
 void GeneralButton::checkPurchase() {
   if (!dialogOpen() || !taustaplanssi || taustaplanssinMatskut.size() < 2) return;
+  const GeneralManager* gm = GeneralManager::Instance.get();
+  SettingsStore& settings = Engine::current().settings();
+  const int bankNow = settings.getInt(keys::kTotalMoney), priceNow = settings.getInt(keys::kCurrentPrice);
+  if (gm && bankNow == checkedBank_ && priceNow == checkedPrice_ && gm->currentSelection == checkedSelection_) return;
+  checkedBank_ = bankNow;
+  checkedPrice_ = priceNow;
+  checkedSelection_ = gm ? gm->currentSelection : std::string();
   badCredit = purchaseRefused();
   if (MeshRenderer* plate = taustaplanssi.get()) plate->material().color = taustaplanssinMatskut[badCredit ? 1 : 0];
 }

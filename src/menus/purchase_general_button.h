@@ -62,6 +62,10 @@ class GeneralButton : public Component {
   void showLook(size_t index);
   void checkPurchase();
   static Task closeDialog(Ref<GeneralButton> self);
+  // What the plate look was last worked out for, so an open dialog costs
+  // nothing per frame until the bank, the price or the selection changes.
+  int checkedBank_ = -1, checkedPrice_ = -1;
+  std::string checkedSelection_;
 };
 
 // The current selection cannot be bought: too few credits or owned already.

@@ -113,8 +113,9 @@ TEST_F(Purchases, TheDialogCameraSwitchesWithPauseAndIsFoundAgainByTheScenesInit
 TEST_F(Purchases, ASecondManagerRemovesItselfAndTheFirstStaysTheInstance) {
   GameObject* copy = engine.createObject("PurchaseManager copy");
   copy->addComponent<PurchaseManager>();
+  const ObjectRef copyRef(copy);
   frame();
-  EXPECT_TRUE(copy->isDoomed() || !engine.find("PurchaseManager copy"));
+  EXPECT_FALSE(copyRef) << "the copy removed its own object";
   EXPECT_EQ(PurchaseManager::Instance.get(), purchases);
 }
 
