@@ -250,6 +250,11 @@ def purchase_preview():
     managers(s, round_manager=True)
     s.add("Dialog", template="purchase_dialog", position=[0, 0, 0])
     s.add("Offer", components=[comp("OpenPurchaseDialog", offer="suburbia")])
+    shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, -4.4, 0],
+                     components=quad([7.2, 0.9], [0.25, 0.3, 0.7]) + [comp("BoxCollider", size=[7.2, 0.9, 0.2]),
+                                                                      comp("RewardSceneShortcut")])
+    s.add("Reward_Shortcut_Label", parent=shortcut, position=[0, 0, -0.05],
+          components=text("WIN UP TO 50 000 CREDITS", 0.42, WHITE, localized=True, max_width=6.8))
     return s
 
 

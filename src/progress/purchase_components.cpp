@@ -7,6 +7,7 @@
 #include "progress/mover_cs.h"
 #include "progress/purchase_manager.h"
 #include "progress/purchase_summary.h"
+#include "progress/reward_shortcut.h"
 #include "progress/reward_window.h"
 #include "progress/scratch_cards.h"
 
@@ -32,6 +33,7 @@ void registerPurchaseComponents(ComponentRegistry& registry) {
   registry.add<MoverCS>();
   registry.add<RewardWindow>();
   registry.add<GainAdCredits>();
+  registry.add<RewardSceneShortcut>();
 }
 
 }  // namespace zuvo

@@ -7,6 +7,7 @@
 #include "platform/tween/tween_module.h"
 #include "progress/data_manager.h"
 #include "progress/purchase_manager.h"
+#include "progress/reward_window.h"
 #include "progress/scratch_cards.h"
 #include "round/round_test_support.h"
 #include "support/shipped_stage.h"
@@ -51,6 +52,17 @@ TEST_F(ShippedScreens, ThePreviewOpensTheDialogAndCancelClosesIt) {
   EXPECT_FALSE(purchases->isPaused);
   EXPECT_FALSE(purchases->purchaseCamera->getComponent<Camera>()->enabled());
   EXPECT_FALSE(Camera::main()->seesLayer(13)) << "the menu's camera leaves the dialog to its own";
+}
+
+TEST_F(ShippedScreens, ThePreviewLeadsToTheCardsAndTheCardsLeadBack) {
+  open("purchase_preview");
+  engine.find("Reward_Shortcut")->sendMessage("Click");
+  frame(2);
+  ASSERT_EQ(engine.scenes().activeName(), "chooseReward");
+  engine.find("Card_0")->sendMessage("Click");
+  auto* window = static_cast<RewardWindow*>(named("RewardWindow", "RewardWindow"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->paluu, "purchase_preview");
 }
 
 TEST_F(ShippedScreens, APickedScratchCardPaysIntoTheBank) {
