@@ -64,7 +64,7 @@ void CreditBell::Ring() {
   if (!gm || !stepsValid()) return;
   porras += gm->bonusPorras;
   tmpEuler = transform().localEulerAngles();
-  tmpEuler.z = gameRandom().Range(-kTiltDegrees, kTiltDegrees);
+  tmpEuler.z = effectsRandom().Range(-kTiltDegrees, kTiltDegrees);  // a look: play keeps its stream
   transform().setLocalEulerAngles(tmpEuler);
   economySounds().Bell();
   partA = std::floor(gm->time / static_cast<float>(gm->bonusPorras));

@@ -74,7 +74,7 @@ void GainAdCredits::describe(TypeBuilder<GainAdCredits>& b) {
 
 void GainAdCredits::tilt(int fromDegrees, int toDegrees) {
   Vec3 e = transform().localEulerAngles();
-  e.z = static_cast<float>(gameRandom().Range(fromDegrees, toDegrees));
+  e.z = static_cast<float>(effectsRandom().Range(fromDegrees, toDegrees));  // a look only
   transform().setLocalEulerAngles(e);
 }
 
