@@ -69,14 +69,15 @@ def quad(size, color, surface="Unlit", texture=None):
     return [comp("MeshFilter", mesh="quad", size=[size[0], size[1], 1]), comp("MeshRenderer", **renderer)]
 
 
-def managers(scene, round_manager=False):
-    """The process-wide managers, so the scene also runs on its own (`--scene`);
-    coming from "splash" these copies remove themselves."""
+def managers(scene, round_manager=False, purchases=False):
+    """The process-wide managers the screen uses, so it also runs on its own
+    (`--scene`); coming from "splash" these copies remove themselves."""
     if round_manager:
         scene.add("GeneralManager", components=[comp("GeneralManager", defaultCarTextures=PAINTS)])
     scene.add("LocalizationManager", components=[comp("LocalizationManager")])
     scene.add("DataManager", components=[comp("DataManager")])
-    scene.add("PurchaseManager", components=[comp("PurchaseManager")])
+    if purchases:
+        scene.add("PurchaseManager", components=[comp("PurchaseManager")])
     scene.add("GamepadManager", components=[comp("GamepadManager")])
 
 
@@ -247,7 +248,7 @@ def main_camera(scene, position, background, size=5, rotation=None, perspective=
 def purchase_preview():
     s = Scene()
     main_camera(s, [0, 0, -10], [0.11, 0.13, 0.19])
-    managers(s, round_manager=True)
+    managers(s, round_manager=True, purchases=True)
     s.add("Dialog", template="purchase_dialog", position=[0, 0, 0])
     s.add("Offer", components=[comp("OpenPurchaseDialog", offer="suburbia")])
     shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, -4.4, 0],
