@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh_component.h"
@@ -54,6 +55,14 @@ void lockCollectionItem(GameObject& root, Color locked) {
   for (MeshRenderer* r : root.getComponentsInChildren<MeshRenderer>(true)) {
     r->material().color = locked;
     r->material().texture.clear();
+    // Model colours live in the vertices: a locked model drops them (its own
+    // copy of the mesh), so it shows in the locked colour alone.
+    MeshFilter* filter = r->gameObject().getComponent<MeshFilter>();
+    const render::MeshData* mesh = filter ? filter->meshData() : nullptr;
+    if (mesh && !mesh->colors.empty()) {
+      filter->editMesh().colors.clear();
+      filter->markMeshChanged();
+    }
   }
   for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>(true)) {
     s->color = locked;

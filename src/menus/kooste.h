@@ -4,8 +4,9 @@
 // 7.4 below, 7 apart), copied from the template tape `vhs` and dressed with
 // the stage's name, cover and leaderboard icon; every vehicle display model
 // of `autot` (the progress store's vehicle order) stays as it is. Stages and
-// vehicles the player does not own are drawn in `lockedMat` (their mesh and
-// sprite renderers; names stay readable) and lose their paint button. The
+// vehicles the player does not own are drawn in `lockedMat` alone (their mesh
+// and sprite renderers lose textures and vertex colours; names stay
+// readable) and lose their paint button. The
 // back key returns to "title".
 //
 // The tape template's parts are found by name: "cover" and "lbIcon"
@@ -40,7 +41,8 @@ class Kooste : public Component {
 // Dresses one tape: stage `index`'s upper-case name (character size 0.5, or
 // 0.4 for names of 9 characters or more), its cover and icon textures.
 void dressCollectionTape(GameObject& tape, int index, const std::string& cover, const std::string& icon);
-// Gives every mesh and sprite renderer under `root` the locked look.
+// Gives every mesh and sprite renderer under `root` the locked look: the
+// locked colour, no texture and no vertex colours.
 void lockCollectionItem(GameObject& root, Color locked);
 
 }  // namespace zuvo

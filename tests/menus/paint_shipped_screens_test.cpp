@@ -2,6 +2,7 @@
 // scenes, played as the game loads them: what each screen does with a press.
 #include "menus/kooste.h"
 #include "platform/render/camera_component.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh_component.h"
 #include "platform/tween/tween_module.h"
@@ -113,6 +114,11 @@ TEST_F(ShippedScreens, AFreshCollectionShowsEveryTapeAndVehicleWithTheUnownedGre
   EXPECT_NE(bodyColor(12), locked) << "TRUCK";
   EXPECT_EQ(bodyColor(1), locked) << "MUSCLE";
   EXPECT_EQ(bodyColor(37), locked) << "TRIKE";
+  auto vertexColours = [&](size_t k) {
+    return kooste->autot[k]->transform().find("kori")->gameObject().getComponent<MeshFilter>()->meshData()->colors.size();
+  };
+  EXPECT_GT(vertexColours(0), 0u) << "an owned model keeps its colours";
+  EXPECT_EQ(vertexColours(1), 0u) << "a locked one shows in the locked colour alone";
   EXPECT_FALSE(engine.find("VHS")) << "the template tape is hidden";
 }
 
