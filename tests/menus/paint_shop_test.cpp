@@ -7,9 +7,9 @@
 #include "platform/render/particle_system_component.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/render/render_api.h"
-#include "platform/render/render_module.h"
 #include "platform/tween/tween_module.h"
 #include "progress/economy_test_support.h"
+#include "support/shipped_stage.h"
 #include "common/car_type.h"
 #include "common/vehicle_catalogue.h"
 #include "vehicles/paint_key.h"
@@ -23,11 +23,7 @@ class PaintShop : public EconomyTest {
  protected:
   void SetUp() override {
     EconomyTest::SetUp();
-    RenderModuleConfig config;
-    config.mode = RenderMode::Null;
-    auto module = RenderModule::create(engine, config);
-    ASSERT_NE(module, nullptr);
-    engine.addModule(std::move(module));
+    addNullRenderer(engine);
     engine.addModule(std::make_unique<TweenModule>(engine));
     makeEconomy();
   }
