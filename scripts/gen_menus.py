@@ -20,7 +20,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from stagekit.scene import AssetWriter, Scene, comp, ref, template_ref  # noqa: E402
+from stagekit.kit import menu_sound  # noqa: E402
+from stagekit.scene import AssetWriter, Scene, comp, ref  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -33,6 +34,10 @@ RED = [0.78, 0.12, 0.08]
 GREY = [0.66, 0.66, 0.68]
 WHITE = [1, 1, 1]
 XMAS_SKY = [0.16, 0.3, 0.52]
+
+# The purchase dialog's template draws on its own layer with its own camera.
+DIALOG_LAYER = 13
+EVERY_LAYER_BUT_DIALOG = -1 & ~(1 << DIALOG_LAYER)
 
 PAGE_SPACING = 40.0   # metres between the title's pages
 CAMERA_Z = -10.0
@@ -107,17 +112,10 @@ def light(s):
         comp("Light", type="Directional", color=[1, 0.97, 0.9], intensity=1.1)])
 
 
-def menu_sound(s):
-    """The sound manager (the first one lives on), the menu music that plays on
-    through the menu scenes, and the effects volume."""
-    s.add("SoundManager", template="sound_manager")
-    s.add("SceneSound", components=[comp("SetMusic", musa=template_ref("musa_menu")), comp("Volume")])
-
-
 def camera(s, name, position, background, extra=()):
     return s.add(name, tag="MainCamera", position=position, components=[
         comp("Camera", projection="Orthographic", orthographicSize=5, nearClipPlane=0.3, farClipPlane=60,
-             clearFlags="SolidColor", backgroundColor=background)] + list(extra))
+             clearFlags="SolidColor", backgroundColor=background, cullingMask=EVERY_LAYER_BUT_DIALOG)] + list(extra))
 
 
 def header_band(s, title_key, parent=None, y=4.35, color=INK):
@@ -281,7 +279,7 @@ def stage_screen(stages):
     s.add("Confirm", components=[comp("MenuCtrl", targetStartButton=ref(new_game))])
     s.add("NameCheck", components=[comp("NameCheck")])
     s.add("Back_Key", components=[comp("MenuBack", whereTo="title")])
-    s.add("PurchaseDialog")  # the purchase dialog's template goes here
+    s.add("PurchaseDialog", template="purchase_dialog")
     return s
 
 
@@ -395,7 +393,7 @@ def vehicle_screen(vehicles, xmas, log):
     arrow(s, "Arrow_Next", [7.2, -0.3, 0], True, row)
     s.add("Confirm", components=[comp("MenuCtrl", targetContinueButton=ref(start))])
     s.add("Back_Key", components=[comp("MenuBack", whereTo="selectStage")])
-    s.add("PurchaseDialog")  # the purchase dialog's template goes here
+    s.add("PurchaseDialog", template="purchase_dialog")
     return s
 
 

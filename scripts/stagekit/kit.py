@@ -45,6 +45,13 @@ def sound(scene, music="musa", ambient="ambient"):
         comp("SetMusic", musa=template_ref(music), ambient=template_ref(ambient)), comp("Volume")])
 
 
+def menu_sound(scene):
+    """The sound manager and the menu music, which plays on through the menu
+    scenes and ends on the way to a stage, and the effects volume."""
+    scene.add("SoundManager", template="sound_manager")
+    scene.add("SceneSound", components=[comp("SetMusic", musa=template_ref("musa_menu")), comp("Volume")])
+
+
 def camera_rig(scene, spawn):
     """"mainCamRoot" with the follower and the orthographic "Main Camera"."""
     rig = scene.add("mainCamRoot", position=spawn, components=[

@@ -34,11 +34,13 @@ void SoundManager::Awake() {
   Instance = this;
   Engine::current().dontDestroyOnLoad(&gameObject());
   ServiceSlot<RoundSounds>::provide(*this);
+  ServiceSlot<EconomySounds>::provide(*this);
   if (channels.empty()) log::warn("sound", gameObject().name() + ": SoundManager has no channels; effects stay silent");
 }
 
 void SoundManager::OnDestroy() {
   ServiceSlot<RoundSounds>::withdraw(*this);
+  ServiceSlot<EconomySounds>::withdraw(*this);
   if (Instance.get() == this) Instance = nullptr;
 }
 

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "common/economy_services.h"
 #include "common/round_collaborators.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 
 namespace zuvo {
 
-class SoundManager : public Component, public RoundSounds {
+class SoundManager : public Component, public RoundSounds, public EconomySounds {
  public:
   static Ref<SoundManager> Instance;
   static void describe(TypeBuilder<SoundManager>& b);
@@ -45,11 +46,11 @@ class SoundManager : public Component, public RoundSounds {
   void PlayRandomPitchSfx(const std::string& clip);
   void MenuClick(bool longversion) override;
   void Zuvocalypse() { PlayWithPitch(zuvocalypse, 1.0f); }
-  void Paint() { PlayWithPitch(paint, 1.0f); }
-  void SubmitPurchase() { PlayWithPitch(submitPurchase, 1.0f); }
-  void CancelPurchase() { PlayWithPitch(cancelPurchase, 1.0f); }
-  void Money() { PlayWithPitch(cashMoney, 1.0f); }
-  void Bell() { PlayWithPitch(creditBell, 1.0f); }
+  void Paint() override { PlayWithPitch(paint, 1.0f); }
+  void SubmitPurchase() override { PlayWithPitch(submitPurchase, 1.0f); }
+  void CancelPurchase() override { PlayWithPitch(cancelPurchase, 1.0f); }
+  void Money() override { PlayWithPitch(cashMoney, 1.0f); }
+  void Bell() override { PlayWithPitch(creditBell, 1.0f); }
   void RaceCheckpoint() { PlayWithPitch(raceCheckpoint, 1.0f); }
   void Explosion() { PlayWithPitch(explosion, 1.0f); }
   void CarAlarm() { PlayWithPitch(carAlarm, 1.0f); }

@@ -1,7 +1,7 @@
 #include "input/click_buttons.h"
 
 #include "input/menu_pointer.h"
-#include "input/purchase_pause.h"
+#include "common/purchase_pause.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input_api.h"

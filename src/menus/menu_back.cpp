@@ -2,7 +2,7 @@
 
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
-#include "input/purchase_pause.h"
+#include "common/purchase_pause.h"
 #include "platform/input/input_api.h"
 #include "round/general_manager.h"
 

@@ -1,7 +1,7 @@
 #include "menus/menu_button.h"
 
 #include "common/round_collaborators.h"
-#include "input/purchase_pause.h"
+#include "common/purchase_pause.h"
 #include "menus/menu_press_animation.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"

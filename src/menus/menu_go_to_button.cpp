@@ -2,7 +2,7 @@
 
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
-#include "input/purchase_pause.h"
+#include "common/purchase_pause.h"
 #include "menus/menu_press_animation.h"
 #include "platform/core/transform.h"
 #include "progress/my_utils.h"

@@ -12,6 +12,7 @@
 #include "platform/render/text_mesh_component.h"
 #include "platform/storage/settings_store.h"
 #include "progress/my_utils.h"
+#include "progress/purchase_manager.h"
 #include "round/general_manager.h"
 #include "round/title_start_button.h"
 

@@ -9,6 +9,7 @@
 #include "platform/render/text_mesh_component.h"
 #include "platform/storage/settings_store.h"
 #include "progress/data_manager.h"
+#include "progress/purchase_manager.h"
 #include "round/general_manager.h"
 
 namespace zuvo {
@@ -44,16 +45,6 @@ void setTagObjectActive(const ObjectRef& ref, bool on) {
   if (GameObject* o = ref.get()) o->setActive(on);
 }
 }  // namespace
-
-bool productOwned(const std::string& product) {
-  if (const DataManager* data = DataManager::Instance.get()) {
-    const auto it = data->mySaveData.find(product);
-    if (it != data->mySaveData.end() && it->second.unlocked) return true;
-  }
-  static std::string key;  // reused between calls
-  key.assign(product).append("Purchased");
-  return tagSettings().getInt(key) > 0;
-}
 
 void SelectionTag::Awake() { label_ = getComponent<TextMesh>(); }
 

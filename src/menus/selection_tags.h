@@ -12,10 +12,6 @@ namespace zuvo {
 
 class TextMesh;
 
-// Whether the player owns a stage or vehicle, as the progress store's
-// isUnlocked says (its record, else the stored "Purchased" flag), without
-// building a string per call: the screens ask every frame.
-bool productOwned(const std::string& product);
 
 // A text mesh the tag writes: the own one, looked up at wake.
 class SelectionTag : public Component {

@@ -2,7 +2,7 @@
 // camera picks, and that a tap on a button is not also steering.
 #include "input/gamepad_manager.h"
 #include "input/menu_test_support.h"
-#include "input/purchase_pause.h"
+#include "common/purchase_pause.h"
 #include "round/pause_buttons.h"
 
 namespace zuvo::test {
