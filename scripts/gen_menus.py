@@ -101,6 +101,12 @@ def button(s, name, position, size, label, behaviour, parent=None, plate_color=I
     return o
 
 
+def keyboard_buy():
+    """The confirm key (Return, Space, a controller's A) presses BUY while it
+    is shown and pressable; the start buttons refuse what is not owned."""
+    return comp("ButtonScript", active=True, disableIfNotPaused=False, verticalOnly=True, command="GamepadClick")
+
+
 def arrow(s, name, position, forward, target, parent=None, keys=True):
     return button(s, name, position, [1.3, 1.6], ">" if forward else "<", [
         comp("MenuButton", target=ref(target), forwardButton=forward, keys=keys)], parent=parent,
@@ -268,7 +274,7 @@ def stage_screen(stages):
     text(s, "Price", "", 0.5, INK, [0, -2.2, 0], parent=locked, localized=False,
          extra=[comp("PriceTag2", affectColor=True, colorRed=[0.75, 0.1, 0.05, 1], colorGreen=[0.05, 0.45, 0.1, 1])])
     button(s, "Buy_Button", [0, -3.55, 0], [4.6, 1.3], "BUY",
-           [comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause")], parent=locked,
+           [comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause"), keyboard_buy()], parent=locked,
            plate_color=RED, text_color=WHITE, text_size=0.8)
     unlocked = s.add("Unlocked")
     new_game = button(s, "NewGame_Button", [0, -3.2, 0], [6.8, 1.5], "NEW GAME",
@@ -374,7 +380,7 @@ def vehicle_screen(vehicles, xmas, log):
     text(s, "Lock_Ribbon_Text", "LOCKED", 0.38, WHITE, [5.3, 1.45, -0.6], parent=stripe).update(rotation=[0, 0, -18])
     buy = s.add("Buy_Button", tag="Button", position=[0, -3.0, -6], components=[
         comp("BoxCollider", size=[4.2, 0.85, 0.2]),
-        comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause")])
+        comp("MenuMessageButton", receiverName="PurchaseManager", message="Pause"), keyboard_buy()])
     buy_plate = plate(s, "Plate", [0, 0, 0.04], [4.2, 0.85], RED, parent=buy)
     buy_caption = text(s, "Caption", "UNLOCKED", 0.42, WHITE, [0, 0, 0], parent=buy)
     text(s, "Buy_Text", "BUY", 0.55, WHITE, [0, 0, -0.02], parent=stripe).update(position=[0, -3.0, -6.02])

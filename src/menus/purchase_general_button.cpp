@@ -1,5 +1,6 @@
 #include "menus/purchase_general_button.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -81,6 +82,10 @@ void GeneralButton::Update() {
   switch (buttonType) {
     case ButtonType::submitPurchase:
       checkPurchase();
+      // The confirm key buys, from the frame after the dialog opened.
+      if (!clicked && dialogOpen() && PurchaseManager::Instance->openedAtFrame < Time::frameCount() &&
+          input::getButtonDown("Submit"))
+        Click();
       break;
     case ButtonType::cancelPurchase:
       if (!clicked && dialogOpen() && input::getKeyDown(Key::Escape)) Click();

@@ -1,5 +1,6 @@
 #include "progress/purchase_manager.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -147,6 +148,7 @@ void PurchaseManager::showDialog(bool shown) {
 
 void PurchaseManager::Pause() {
   showDialog(true);
+  if (!isPaused) openedAtFrame = Time::frameCount();
   isPaused = true;
 }
 

@@ -4,6 +4,7 @@
 // also keeps the three special vehicles' ownership in step with the number of
 // owned products, and opens and closes the purchase dialog (the camera object
 // "Camera_PURCHASE"). One manager lives for the whole run (Instance).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class PurchaseManager : public Component, public PurchasePause {
 
   bool isPaused = false;     // the purchase dialog is open
   ObjectRef purchaseCamera;  // the scene object "Camera_PURCHASE"
+  // The frame the dialog last opened in: the key press that opened it does
+  // not also confirm it.
+  uint64_t openedAtFrame = 0;
 
   void Awake() override;
   void Start() override { StartStep(); }

@@ -1,0 +1,40 @@
+# From a first run's data folder with 100000 credits, keys alone buy the
+# suburbia stage (9999) and the MUSCLE (32100) through the purchase dialog and
+# start a mall round with the MUSCLE: both are owned and the bank is reduced by
+# exactly their prices.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} --seconds 1 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the first run exited with ${rc}")
+endif()
+execute_process(COMMAND ${PYTHON} -c "import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+c.execute(\"INSERT OR REPLACE INTO prefs VALUES ('totalMoney', 'int', 100000)\")
+c.commit()" ${WORK}/settings.db RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not set the bank")
+endif()
+execute_process(COMMAND ${ZUVO} --headless --data-dir ${WORK} --input ${FIXTURES}/input/buy_stage_and_vehicle.txt
+                        --seconds 19.5 --json
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zuvo exited with ${rc}: ${out}")
+endif()
+string(JSON scene GET "${out}" scene)
+string(JSON bank GET "${out}" bank)
+string(JSON owned GET "${out}" owned)
+if(NOT scene STREQUAL "mall")
+  message(FATAL_ERROR "expected the round at the mall, got: ${out}")
+endif()
+if(NOT owned MATCHES "\"suburbia\"" OR NOT owned MATCHES "\"MUSCLE\"")
+  message(FATAL_ERROR "suburbia and the MUSCLE should be owned: ${owned}")
+endif()
+math(EXPR expected "100000 - 9999 - 32100")
+if(NOT bank EQUAL expected)
+  message(FATAL_ERROR "the bank should be ${expected}, not ${bank}: ${out}")
+endif()
+file(READ ${WORK}/zuvo.log log)
+if(NOT log MATCHES "player is PELAAJA_MUSCLE")
+  message(FATAL_ERROR "the round should be played with the MUSCLE")
+endif()
