@@ -13,10 +13,7 @@
 namespace zuvo {
 
 namespace {
-constexpr float kBlastForce = 8;
-constexpr float kBlastRadius = 5;
 constexpr float kBlastLift = 3;
-constexpr float kBlastJitter = 0.1f;
 
 void giveHullCollider(GameObject& part) {
   auto* filter = part.getComponent<MeshFilter>();
@@ -57,8 +54,9 @@ void breakUp(const std::vector<ObjectRef>& parts, const BreakUp& how) {
     const bool isBody = part->name().find("kori") != std::string::npos;
     body->setMass(static_cast<float>(isBody ? how.bodyMass : how.bodyMass / 4));
     body->addTorque(how.carForward, ForceMode::VelocityChange);
-    const Vec3 centre = how.carPosition + how.impactDirection + gameRandom().InsideUnitSphere() * kBlastJitter;
-    body->addExplosionForce(kBlastForce, centre, kBlastRadius, kBlastLift, ForceMode::VelocityChange);
+    Vec3 centre = how.carPosition + how.impactDirection;
+    if (how.blastJitter > 0) centre += gameRandom().InsideUnitSphere() * how.blastJitter;
+    body->addExplosionForce(how.blastForce, centre, how.blastRadius, kBlastLift, ForceMode::VelocityChange);
     if (!part->getComponent<Collider>()) giveHullCollider(*part);
     if (how.carCollider && how.carCollider->inWorld())
       for (Collider* own : part->getComponents<Collider>())

@@ -20,6 +20,11 @@ struct BreakUp {
   Vec3 impactDirection;      // unit vector toward the last thing hit (cPoint), or zero
   int bodyMass = 200;        // the body part ("kori"); other parts get a quarter
   bool retag = false;        // a broken parked car: its pieces become harmless "Score"
+  // The blast that throws the pieces: centred at carPosition + impactDirection,
+  // nudged by up to `blastJitter` in a random direction.
+  float blastForce = 8;
+  float blastRadius = 5;
+  float blastJitter = 0.1f;
   // The car's own collider, which stays behind as the wreck: its pieces do not
   // collide with it (they start inside it).
   Collider* carCollider = nullptr;
