@@ -18,8 +18,11 @@
 #include "platform/render/renderer_component.h"
 #include "platform/storage/settings_store.h"
 #include "round/general_manager.h"
+#include "common/car_type.h"
 #include "common/setting_keys.h"
+#include "common/my_scene_loader.h"
 #include "vehicles/car_break_up.h"
+#include "vehicles/car_collaborators.h"
 #include "vehicles/car_contact_rules.h"
 #include "vehicles/car_records.h"
 #include "vehicles/ground_probe.h"
@@ -116,6 +119,7 @@ void MoonCarCtrl::Awake() {
   if (brakeForce < 0) brakeForce = 5000;
   if (!colli) colli = getComponent<Collider>();
   if (!rendi) rendi = getComponent<Renderer>();
+  myAnalytics_ = findOrAddGameOverReporter(gameObject());
   for (WheelCollider* w : wheels())
     if (!w) log::warn("vehicles", gameObject().name() + ": a wheel of the buggy is not set; it drives on the others");
 }
@@ -263,6 +267,9 @@ void MoonCarCtrl::Bump() {
     posted = true;
   }
   if (gm) gm->GameOver();
+  // The round's end event, as every player vehicle reports it.
+  if (auto* reporter = dynamic_cast<GameOverAnalytics*>(myAnalytics_.get()); reporter && gm)
+    reporter->Analytiikka(MySceneLoader::loadedLevelName(), gm->time, std::string(carTypeName(CarType::MOON_BUGGY)), gm->score);
   breakApart();
 }
 

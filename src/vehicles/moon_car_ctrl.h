@@ -11,7 +11,8 @@
 // throttle rule and applies throttle x the fading `speed`, so it really rolls
 // to a stop; the physics wheels are removed with the body at a wreck (the
 // parts get bodies of their own, which the wheels would otherwise ride on);
-// a part gets a navigation obstacle only when it has none.
+// a part gets a navigation obstacle only when it has none; and the wreck
+// reports the round's end event as the player car does.
 //
 // Scene fields: crashDummy, colli, rendi, carBody, the four wheels, the tyre
 // stiffnesses, speed, brakeForce, topSpeed, tiltSmooth, tiltAngle,
@@ -98,6 +99,7 @@ class MoonCarCtrl : public Component {
   void lean(float speedNow, float steer);
   void breakApart();
   std::string wreckCause_;
+  Ref<Component> myAnalytics_;  // the end-of-round reporter on this object, if the game has one
 };
 
 }  // namespace zuvo
