@@ -305,7 +305,7 @@ def prop_template(name, model_name, collider):
 def train_template():
     t = Scene()
     root = t.add("Train", tag="Untagged", components=[
-        comp("Rigidbody", mass=80000, useGravity=False, constraints=126),
+        comp("Rigidbody", mass=80000, useGravity=False, constraints=FREEZE_HEIGHT_AND_TURN),
         comp("AudioSource", clip="engine_hum", volume=0.4, playOnAwake=False)])
     loco = t.add("veturi", parent=root, components=model("train_locomotive") + [
         comp("BoxCollider", size=[18, 3.6, 3.0], center=[0, 2.1, 0])])
@@ -325,7 +325,7 @@ def wagon_template(name):
 def jet_template():
     t = Scene()
     t.add("Jumbo_Jet", tag="Untagged", components=model("jumbo_jet") + [
-        comp("Rigidbody", mass=150000, useGravity=False, constraints=126),
+        comp("Rigidbody", mass=150000, useGravity=False, constraints=FREEZE_HEIGHT_AND_TURN),
         comp("BoxCollider", size=[58, 8, 62], center=[0, 4, 0]),
         comp("AudioSource", clip="engine_hum", volume=0.5, pitch=0.6, playOnAwake=False),
         comp("BigPlaneCtrl")])
@@ -376,6 +376,9 @@ def write_templates(out):
 
 
 BOULDER_SIZES = [0.9, 1.4, 2.2]
+# Rigidbody constraints of the crossing actors: height and every rotation frozen
+# (4 + 16 + 32 + 64), so they roll on a level line.
+FREEZE_HEIGHT_AND_TURN = 116
 # The hunters' aim: scattered 2.5 either way on x and z, renewed every 1.6 s,
 # a shot every 1.8 s. With the defaults (1, 1 s, 1.15 s) four UFOs hit a
 # buggy driving flat out within seconds; with these a round lasts about half
