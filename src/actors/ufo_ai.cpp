@@ -159,6 +159,7 @@ void UfoAI::LookOut() {
   dodgeDir = Vec3{};
   const Vec3 at = transform().position();
   Physics::overlapSphere(at, kLookOutRadius, nearby_, 1u << kUfoLayer);
+  GameObject* seen = nullptr;
   for (Collider* c : nearby_) {
     GameObject& other = c->gameObject();
     if (&other == &gameObject() || other.transform().isChildOf(transform()) || other.layer() != kUfoLayer) continue;
@@ -166,8 +167,11 @@ void UfoAI::LookOut() {
     const Vec3 from = other.transform().position();
     const Vec3 away = Normalize(Vec3{at.x - from.x, 0, at.z - from.z});
     dodgeDir = (away * 2 + Normalize(dir)) * 10;
-    MyDebug::Log("ufo sees obstacle: " + other.name());
+    seen = &other;
   }
+  // Reported when it changes rather than every frame (the line is built from the name).
+  if (seen && !(lastSeen_ == ObjectRef(seen))) MyDebug::Log("ufo sees obstacle: " + seen->name());
+  lastSeen_ = seen;
 }
 
 void UfoAI::OnCollisionEnter(const Collision& collision) {

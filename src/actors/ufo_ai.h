@@ -69,6 +69,7 @@ class UfoAI : public Component {
  private:
   bool findTarget();
   std::vector<Collider*> nearby_;  // kept storage of the look-out
+  ObjectRef lastSeen_;             // the UFO the look-out last reported
   bool reportedMissing_ = false;
 };
 

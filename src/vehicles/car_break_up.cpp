@@ -1,5 +1,7 @@
 #include "vehicles/car_break_up.h"
 
+#include <string_view>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_info.h"
@@ -36,6 +38,14 @@ void giveCarvingObstacle(GameObject& part) {
     *static_cast<bool*>(carving->address(*added)) = true;
 }
 }  // namespace
+
+bool isCarPartName(const std::string& name) {
+  static constexpr std::string_view kParts[] = {"kori",  "rengas", "renkaat", "quil",  "turbo",
+                                                "Driver", "kauha", "propelli", "siivet"};
+  for (std::string_view p : kParts)
+    if (name.find(p) != std::string::npos) return true;
+  return false;
+}
 
 void destroyComponentsNamed(GameObject& object, const std::string& typeName) {
   for (const auto& c : object.components())

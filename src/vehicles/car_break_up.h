@@ -32,6 +32,11 @@ struct BreakUp {
 
 void breakUp(const std::vector<ObjectRef>& parts, const BreakUp& how);
 
+// Whether a renderer's object below a vehicle is one of its parts, the pieces
+// that are painted and fly apart: its name contains "kori" (the body),
+// "rengas", "renkaat", "quil", "turbo", "Driver", "kauha", "propelli" or "siivet".
+bool isCarPartName(const std::string& name);
+
 // Destroys the components of `object` whose type is named `typeName` (parts
 // may carry behaviours of later subsystems that a wreck switches off).
 void destroyComponentsNamed(GameObject& object, const std::string& typeName);

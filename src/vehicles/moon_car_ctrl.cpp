@@ -25,6 +25,7 @@
 #include "vehicles/car_collaborators.h"
 #include "vehicles/car_contact_rules.h"
 #include "vehicles/car_records.h"
+#include "vehicles/player_blocker.h"
 #include "vehicles/ground_probe.h"
 #include "vehicles/moon_car_ctrl_handling.h"
 
@@ -38,15 +39,6 @@ const Vec3 kDummyOffset{0, 1, 1};
 constexpr std::string_view kRegistered = "Registered";
 
 SettingsStore& moonSettings() { return Engine::current().settings(); }
-
-// Renderers below the buggy whose object names mark a part that flies apart.
-bool isMoonPartName(const std::string& name) {
-  static constexpr std::string_view kParts[] = {"kori", "rengas", "renkaat", "quil", "turbo",
-                                                "Driver", "kauha", "propelli", "siivet"};
-  for (std::string_view p : kParts)
-    if (name.find(p) != std::string::npos) return true;
-  return false;
-}
 
 void setSidewaysStiffness(WheelCollider* w, float stiffness) {
   if (!w) return;
@@ -106,7 +98,7 @@ void MoonCarCtrl::describe(TypeBuilder<MoonCarCtrl>& b) {
       });
 }
 
-std::vector<WheelCollider*> MoonCarCtrl::wheels() const {
+std::array<WheelCollider*, 4> MoonCarCtrl::wheels() const {
   return {FrontLeftWheel.get(), FrontRightWheel.get(), BackLeftWheel.get(), BackRightWheel.get()};
 }
 
@@ -131,7 +123,7 @@ void MoonCarCtrl::Start() {
     if (!r->enabled()) continue;
     children.emplace_back(r);
     const ObjectRef part = r->gameObject().ref();
-    if (isMoonPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
+    if (isCarPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
       myParts.push_back(part);
   }
   stopAll = false;
@@ -320,26 +312,16 @@ void MoonCarCtrl::OnCollisionEnter(const Collision& collision) {
 }
 
 void MoonCarCtrl::GotHit() {
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (stopAll || (gm && gm->gameOver)) return;
+  if (stopAll || !player_blocker::hitLands()) return;
   bump = true;
   wreckCause_ = "shot";
 }
 
 void MoonCarCtrl::Blocker() {
   blocked = true;
-  if (Rigidbody* body = rb.get()) body->setConstraints(RigidbodyConstraints::None);
-  if (GeneralManager* gm = GeneralManager::Instance.get()) {
-    gm->Blocked();
-    gm->godmode = true;
-  }
+  player_blocker::enter(rb.get());
 }
 
-void MoonCarCtrl::Blocked() {
-  if (!blocked) return;
-  stopAll = true;
-  blocked = false;
-  if (GeneralManager* gm = GeneralManager::Instance.get()) gm->GameOver();
-}
+void MoonCarCtrl::Blocked() { player_blocker::end(blocked, stopAll); }
 
 }  // namespace zuvo

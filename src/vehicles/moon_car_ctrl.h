@@ -19,6 +19,7 @@
 // centerOfMass, blockedTimer, kolarimassa, turnSpeed (the steering's easing
 // rate, registered at start). Messages: "GotHit"(int), "Blocker"(int),
 // "Bump", "Blocked", "Post".
+#include <array>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ class MoonCarCtrl : public Component {
 
   // The four wheels in the order front left, front right, back left, back right
   // (null where a wheel is missing).
-  std::vector<WheelCollider*> wheels() const;
+  std::array<WheelCollider*, 4> wheels() const;
 
  private:
   void GotHitMessage(int) { GotHit(); }

@@ -74,7 +74,9 @@ TEST_F(CrossingActors, ATrainHasAWagonCountFromItsRangeAndNoneWithoutWagonTempla
     }
     EXPECT_EQ(*seen.begin(), c.lowest);
     EXPECT_EQ(*seen.rbegin(), c.highest);
-    if (!c.templates) EXPECT_TRUE(log.contains("no wagon templates"));
+    if (!c.templates) {
+      EXPECT_TRUE(log.contains("no wagon templates"));
+    }
     engine.destroy(train);
     frame();
   }
@@ -111,8 +113,9 @@ TEST_F(CrossingActors, ATrainWaitsHiddenThenCrossesShownWithItsNewWagonsAgainAnd
     const Vec3 v = ctrl->rb->velocity();
     EXPECT_NEAR(v.x, ctrl->moveSpeed / 60, 0.5f) << "right x frame time x moveSpeed";
     EXPECT_NEAR(v.z, 0, 1e-3f);
-    if (crossing == 0)
+    if (crossing == 0) {
       for (const ObjectRef& old : firstWagons) EXPECT_FALSE(old) << "the old wagons are gone";
+    }
     int rolled = 0;
     while (!ctrl->hold && rolled < 120) {
       frame();
