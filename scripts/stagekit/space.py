@@ -12,8 +12,12 @@ from .scene import Model, comp
 from . import kit
 
 
+RIDGE_NEARER = 4.0  # the hills stand this much nearer the camera than the sky, so a planet fits between
+
+
 def sky_band_model(name, rng, aspect=2.4, band=0.17, stars=140, ridge_color=(0.36, 0.36, 0.37)):
-    """The band in camera space: x across, y up, drawn at z = 0 facing the camera."""
+    """The band in camera space: x across, y up, the sky at z = 0 facing the
+    camera, the ridge of hills nearer by RIDGE_NEARER."""
     half_h = kit.CAMERA_SIZE
     half_w = half_h * aspect
     height = 2 * half_h * band
@@ -30,9 +34,10 @@ def sky_band_model(name, rng, aspect=2.4, band=0.17, stars=140, ridge_color=(0.3
     while x < half_w:  # the ridge: low rounded hills along the band's lower edge
         w = rng.uniform(3, 9)
         h = rng.uniform(0.4, 1.6)
-        m.part("hill", "sphere", [round(x + w / 2, 3), bottom, -0.02], [w, h * 2, 0.05], list(ridge_color), segments=10)
+        m.part("hill", "sphere", [round(x + w / 2, 3), bottom, -RIDGE_NEARER], [w, h * 2, 0.05], list(ridge_color),
+               segments=10)
         x += w * 0.7
-    m.box("haze", [0, bottom - 0.6, -0.03], [2 * half_w, 1.4, 0.02], [0.2, 0.2, 0.21])
+    m.box("haze", [0, bottom - 0.6, -RIDGE_NEARER - 0.01], [2 * half_w, 1.4, 0.02], [0.2, 0.2, 0.21])
     return m
 
 
@@ -51,9 +56,11 @@ def planet_model(name, rng, ocean=(0.12, 0.32, 0.78), land=(0.25, 0.55, 0.25), c
     return m
 
 
-def sky_band(scene, camera, band_model, planet_model_name, planet_at=(0.62, 0.5), planet_radius=3.2):
+def sky_band(scene, camera, band_model, planet_model_name, planet_at=(0.62, 0.3), planet_radius=3.2):
     """The band and the planet as children of `camera` (the classic camera).
-    planet_at: (across, up) inside the band, as fractions of its width and height."""
+    planet_at: (across, up) inside the band, as fractions of its width and
+    height; low values sink the planet behind the ridge. The planet is
+    flattened along the view, so it fits between the sky and the hills."""
     depth = 6.0  # in front of the camera's near plane, behind nothing in the world
     band = scene.add("Sky_Band", parent=camera, position=[0, 0, depth], components=[
         comp("MeshFilter", model=band_model), comp("MeshRenderer", surface="Unlit", castShadows=False,
@@ -61,8 +68,8 @@ def sky_band(scene, camera, band_model, planet_model_name, planet_at=(0.62, 0.5)
     half_h = kit.CAMERA_SIZE
     across, up = planet_at
     y = half_h - 2 * half_h * 0.17 * (1 - up)
-    scene.add("Planet", parent=camera, position=[round(across * half_h * 1.7, 3), round(y, 3), depth - 1.5],
-              scale=[planet_radius] * 3, components=[
+    scene.add("Planet", parent=camera, position=[round(across * half_h * 1.7, 3), round(y, 3), depth - 1.0],
+              scale=[planet_radius, planet_radius, 0.4], components=[
                   comp("MeshFilter", model=planet_model_name),
                   comp("MeshRenderer", castShadows=False, receiveShadows=False, fog=False)])
     return band
