@@ -11,8 +11,8 @@
 // wheels ride on rays, so a wheeled vehicle never touches the floor with a
 // collider, and the tile template carries a trigger volume above its floor
 // for it. The first touch after the tile was laid (or after the player left
-// it) counts; when that first toucher is not the player, the tile waits
-// until the player has left it once, as the tile's own rule says.
+// it) counts; when that first toucher is not the player, the tile ignores
+// the player until the player has left it once.
 //
 // Tiles start dark (tint 0.1) and light up (tint 0.9) when touched: the
 // material colour becomes (v, v, v, 1), v random in [0, 1] x the tint.

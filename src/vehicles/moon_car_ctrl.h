@@ -7,12 +7,13 @@
 // falls): the round ends, the body breaks into loose parts, the crash dummy
 // is thrown out and an explosion is spawned.
 //
-// Differences from a literal reading, on purpose: a blocked buggy keeps its
-// throttle rule and applies throttle x the fading `speed`, so it really rolls
-// to a stop; the physics wheels are removed with the body at a wreck (the
-// parts get bodies of their own, which the wheels would otherwise ride on);
-// a part gets a navigation obstacle only when it has none; and the wreck
-// reports the round's end event as the player car does.
+// Also: a blocked buggy keeps its throttle rule and applies throttle x the
+// fading `speed`, so it really rolls to a stop; once the round is over the
+// motors are cut while the brakes hold; the physics wheels are removed with
+// the body at a wreck (the parts get bodies of their own, which the wheels
+// would otherwise ride on); a part gets a navigation obstacle only when it
+// has none; and the wreck reports the round's end event as the player car
+// does.
 //
 // Scene fields: crashDummy, colli, rendi, carBody, the four wheels, the tyre
 // stiffnesses, speed, brakeForce, topSpeed, tiltSmooth, tiltAngle,
