@@ -169,6 +169,7 @@ void UfoAI::LookOut() {
     dodgeDir = (away * 2 + Normalize(dir)) * 10;
     seen = &other;
   }
+  nearby_.clear();  // keeps its storage, holds no pointer past this call
   // Reported when it changes rather than every frame (the line is built from the name).
   if (seen && !(lastSeen_ == ObjectRef(seen))) MyDebug::Log("ufo sees obstacle: " + seen->name());
   lastSeen_ = seen;

@@ -28,6 +28,7 @@ void UfoBulletCS::Start() {
       if (!player.compareTag("Player") || std::find(hit.begin(), hit.end(), &player) != hit.end()) continue;
       hit.push_back(&player);
     }
+    touched_.clear();
     for (GameObject* player : hit) {
       if (MoonCarCtrl* buggy = player->getComponent<MoonCarCtrl>()) buggy->GotHit();
       else player->sendMessage("GotHit", 0);
