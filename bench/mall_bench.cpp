@@ -4,7 +4,7 @@
 //    game seconds per wall second of the frames (the load, timed apart, is
 //    taken off), with the load included, and per processor second (steadier
 //    on a busy machine);
-//  - BM_MallSteadyFrame: one frame of a round under way (5 s in): wall time
+//  - BM_MallSteadyFrame (and BM_MoonSteadyFrame): one frame of a round under way (5 s in): wall time
 //    per frame, game seconds per wall and per processor second, and heap
 //    allocations per frame;
 //  - BM_MallPhysicsNavigationVsRaw: the mall's bodies and agents stepped for
@@ -126,6 +126,26 @@ void BM_MallSteadyFrame(benchmark::State& state) {
 }
 // A fixed count of frames (5 s), so every run measures the same stretch of the round.
 BENCHMARK(BM_MallSteadyFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// The same on the moon: the buggy on its wheels, six UFOs and the endless floor.
+void BM_MoonSteadyFrame(benchmark::State& state) {
+  const QuietLog quiet;
+  MallSession moon(3, "moon", std::string("MOON_BUGGY"));
+  if (!moon.ready()) {
+    state.SkipWithError("no moon round");
+    return;
+  }
+  moon.runUntil(5);
+  const uint64_t allocationsBefore = allocationCount();
+  const auto start = WallClock::now();
+  for (auto _ : state) moon.frame();
+  const double seconds = secondsSince(start);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocationsBefore) / n;
+  state.counters["us_per_frame"] = seconds * 1e6 / n;
+}
+// 3 s: with this seed the buggy is still driving from 5 s to 8 s.
+BENCHMARK(BM_MoonSteadyFrame)->Iterations(180)->Unit(benchmark::kMicrosecond);
 
 // --- Physics and navigation against Bullet and DetourCrowd alone ----------------------------
 

@@ -6,6 +6,7 @@
 // bake is cached in a folder under the system's temporary directory.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/autopilot.h"
 #include "app/frame_timer.h"
@@ -20,7 +21,9 @@ namespace zuvo::bench {
 
 class MallSession {
  public:
-  explicit MallSession(uint64_t seed = 3);
+  // Another stage (and vehicle) may stand in for the mall: "moon" with "MOON_BUGGY".
+  explicit MallSession(uint64_t seed = 3, const std::string& stage = "mall",
+                       const std::optional<std::string>& vehicle = std::nullopt);
   ~MallSession();
   MallSession(const MallSession&) = delete;
   MallSession& operator=(const MallSession&) = delete;

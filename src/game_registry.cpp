@@ -33,6 +33,8 @@
 #include "round/general_manager.h"
 #include "round/pauser.h"
 #include "vehicles/car_ctrl_cs.h"
+#include "vehicles/crash_dummy.h"
+#include "vehicles/moon_car_ctrl.h"
 #include "vehicles/player_spawn.h"
 #include "vehicles/push_cs.h"
 #include "vehicles/skidmarker_cs.h"
@@ -67,6 +69,8 @@ void registerGameComponents() {
   registry.add<PlayerSpawn>();
   registry.add<SpeedingValue>();
   registry.add<PushCS>();
+  registry.add<MoonCarCtrl>();
+  registry.add<CrashDummy>();
   // Cameras.
   registry.add<Follower>();
   registry.add<FollowCamera>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autopilot_buggy.h"
 #include "input/gamepad_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -13,6 +14,7 @@
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
+#include "vehicles/moon_car_ctrl.h"
 
 namespace zuvo {
 
@@ -70,6 +72,10 @@ AutopilotVehicle readAutopilotVehicle(Transform& root) {
     s.speed = car->speed;
     s.grip = car->friction;
     if (const Collider* c = car->colli.get()) readFootprint(c->gameObject(), root, h);
+    else readFootprint(object, root, h);
+  } else if (const MoonCarCtrl* buggy = object.getComponent<MoonCarCtrl>()) {
+    readBuggy(*buggy, root, v);
+    if (const Collider* c = buggy->colli.get()) readFootprint(c->gameObject(), root, h);
     else readFootprint(object, root, h);
   } else {
     const CarTuning tuning;

@@ -98,7 +98,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--vehicle") {
       if (auto v = value(i, a)) {
-        if (auto key = vehicleKeyFromName(*v)) r.options.vehicle = std::string(*key);
+        if (auto key = drivableVehicleKey(*v)) r.options.vehicle = std::string(*key);
         else r.error = "--vehicle needs a vehicle key such as 'CAR', got '" + *v + "'";
       }
     } else if (a == "--autopilot") {

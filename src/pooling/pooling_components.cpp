@@ -7,6 +7,7 @@
 #include "pooling/pool_manager.h"
 #include "pooling/pooleri.h"
 #include "pooling/stage_pooler.h"
+#include "pooling/stage_populate.h"
 
 namespace zuvo {
 
@@ -16,6 +17,7 @@ void registerPoolingComponents(ComponentRegistry& registry) {
   registry.add<ObjectPooler>();
   registry.add<CivilianPooler>();
   registry.add<StagePooler>();
+  registry.add<StagePopulate>();
   registry.add<ObjectDestroyer>();
 }
 

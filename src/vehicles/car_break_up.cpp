@@ -1,5 +1,7 @@
 #include "vehicles/car_break_up.h"
 
+#include <string_view>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_info.h"
@@ -13,10 +15,7 @@
 namespace zuvo {
 
 namespace {
-constexpr float kBlastForce = 8;
-constexpr float kBlastRadius = 5;
 constexpr float kBlastLift = 3;
-constexpr float kBlastJitter = 0.1f;
 
 void giveHullCollider(GameObject& part) {
   auto* filter = part.getComponent<MeshFilter>();
@@ -40,6 +39,14 @@ void giveCarvingObstacle(GameObject& part) {
 }
 }  // namespace
 
+bool isCarPartName(const std::string& name) {
+  static constexpr std::string_view kParts[] = {"kori",  "rengas", "renkaat", "quil",  "turbo",
+                                                "Driver", "kauha", "propelli", "siivet"};
+  for (std::string_view p : kParts)
+    if (name.find(p) != std::string::npos) return true;
+  return false;
+}
+
 void destroyComponentsNamed(GameObject& object, const std::string& typeName) {
   for (const auto& c : object.components())
     if (!c->isDoomed() && c->type().name == typeName) Engine::current().destroy(c.get());
@@ -57,8 +64,9 @@ void breakUp(const std::vector<ObjectRef>& parts, const BreakUp& how) {
     const bool isBody = part->name().find("kori") != std::string::npos;
     body->setMass(static_cast<float>(isBody ? how.bodyMass : how.bodyMass / 4));
     body->addTorque(how.carForward, ForceMode::VelocityChange);
-    const Vec3 centre = how.carPosition + how.impactDirection + gameRandom().InsideUnitSphere() * kBlastJitter;
-    body->addExplosionForce(kBlastForce, centre, kBlastRadius, kBlastLift, ForceMode::VelocityChange);
+    Vec3 centre = how.carPosition + how.impactDirection;
+    if (how.blastJitter > 0) centre += gameRandom().InsideUnitSphere() * how.blastJitter;
+    body->addExplosionForce(how.blastForce, centre, how.blastRadius, kBlastLift, ForceMode::VelocityChange);
     if (!part->getComponent<Collider>()) giveHullCollider(*part);
     if (how.carCollider && how.carCollider->inWorld())
       for (Collider* own : part->getComponents<Collider>())

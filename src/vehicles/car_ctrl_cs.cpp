@@ -21,6 +21,7 @@
 #include "vehicles/car_collaborators.h"
 #include "vehicles/car_contact_rules.h"
 #include "vehicles/car_records.h"
+#include "vehicles/player_blocker.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
 #include "vehicles/paint_key.h"
@@ -43,16 +44,6 @@ std::string stage() { return MySceneLoader::loadedLevelName(); }
 bool stageWithoutMarks(std::string_view key) {
   static constexpr std::array<std::string_view, 4> kStages = {"desert", "arena", "hockey", "trailerpark"};
   return std::find(kStages.begin(), kStages.end(), key) != kStages.end();
-}
-
-// Renderers below the car whose object names mark a part that is painted and
-// flies apart ("kori" is the body).
-bool isPartName(const std::string& name) {
-  static constexpr std::array<std::string_view, 9> kParts = {"kori",  "rengas",   "renkaat",  "quil",  "turbo",
-                                                            "Driver", "kauha", "propelli", "siivet"};
-  for (std::string_view p : kParts)
-    if (name.find(p) != std::string::npos) return true;
-  return false;
 }
 
 float halfHeightOf(const Collider& c) {
@@ -134,7 +125,7 @@ void CarCtrlCS::Start() {
     if (!r->enabled()) continue;
     children.emplace_back(r);
     const ObjectRef part = r->gameObject().ref();
-    if (isPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
+    if (isCarPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
       myParts.push_back(part);
   }
   GeneralManager* gm = GeneralManager::Instance.get();
@@ -381,27 +372,16 @@ void CarCtrlCS::StartEngine() {
 }
 
 void CarCtrlCS::GotHit() {
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (!(gm && gm->gameOver)) {
-    bump = true;
-    wreckCause_ = "shot";
-  }
+  if (!player_blocker::hitLands()) return;
+  bump = true;
+  wreckCause_ = "shot";
 }
 
 void CarCtrlCS::Blocker() {
   blocked = true;
-  if (Rigidbody* body = rb.get()) body->setConstraints(RigidbodyConstraints::None);
-  if (GeneralManager* gm = GeneralManager::Instance.get()) {
-    gm->Blocked();
-    gm->godmode = true;
-  }
+  player_blocker::enter(rb.get());
 }
 
-void CarCtrlCS::Blocked() {
-  if (!blocked) return;
-  stopAll = true;
-  blocked = false;
-  if (GeneralManager* gm = GeneralManager::Instance.get()) gm->GameOver();
-}
+void CarCtrlCS::Blocked() { player_blocker::end(blocked, stopAll); }
 
 }  // namespace zuvo

@@ -28,6 +28,11 @@ std::optional<std::string_view> vehicleKeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string_view> drivableVehicleKey(std::string_view name) {
+  if (normalized(name) == kMoonBuggyKey) return kMoonBuggyKey;
+  return vehicleKeyFromName(name);
+}
+
 std::string vehicleTemplateName(std::string_view vehicleKey) {
   std::string name = "vehicle_";
   for (char c : vehicleKey) name += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -44,10 +49,15 @@ GameObject* loadVehicleTemplate(std::string_view vehicleKey) {
 }
 
 bool applyVehicleSelection(GeneralManager& gm, std::string_view vehicleName) {
-  const std::optional<std::string_view> key = vehicleKeyFromName(vehicleName);
+  const std::optional<std::string_view> key = drivableVehicleKey(vehicleName);
   if (!key) {
     log::error("vehicles", "'" + std::string(vehicleName) + "' is no vehicle of the catalogue");
     return false;
+  }
+  if (*key == kMoonBuggyKey) {  // outside the vehicle sets: the stored set and index stay
+    gm.playerPrefab = loadVehicleTemplate(*key);
+    gm.DoSelect(std::string(*key));
+    return true;
   }
   const auto& list = vehicleList();
   int position = 0;

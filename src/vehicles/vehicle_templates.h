@@ -12,10 +12,17 @@ class GameObject;
 class GeneralManager;
 
 inline constexpr std::string_view kFallbackVehicle = "CAR";
+// The moon buggy: a vehicle with a template but no catalogue entry (the moon
+// skips the vehicle screen), chosen by its CarType spelling.
+inline constexpr std::string_view kMoonBuggyKey = "MOON_BUGGY";
 
 // The catalogue key a command-line or stored name stands for: the key itself
 // ("ICE CLEANER") or its CarType spelling ("ICE_CLEANER"), any letter case.
 std::optional<std::string_view> vehicleKeyFromName(std::string_view name);
+
+// A vehicle a round may be played with: a catalogue key as above, or the
+// moon buggy's key (any letter case, blank or underscore).
+std::optional<std::string_view> drivableVehicleKey(std::string_view name);
 
 std::string vehicleTemplateName(std::string_view vehicleKey);
 

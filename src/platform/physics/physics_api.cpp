@@ -101,15 +101,20 @@ std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistanc
 
 std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask, TriggerRule triggers) {
   std::vector<Collider*> out;
+  overlapSphere(centre, radius, out, layerMask, triggers);
+  return out;
+}
+
+void overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& out, uint32_t layerMask, TriggerRule triggers) {
+  out.clear();
   PhysicsModule* m = synced();
-  if (!m) return out;
+  if (!m) return;
   static std::vector<physics::OverlapHit> hits;  // kept storage; queries never nest
   m->world().overlapSphere(centre, radius, filterOf(layerMask, triggers), hits);
   for (const physics::OverlapHit& h : hits) {
     Collider* c = resolveData<Collider>(h.userData);
     if (c && !c->isDoomed()) out.push_back(c);
   }
-  return out;
 }
 
 bool checkBox(Vec3 centre, Vec3 halfExtents, Quat rotation, uint32_t layerMask, TriggerRule triggers,

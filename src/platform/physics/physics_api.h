@@ -60,6 +60,9 @@ class QueryBatch {
 // Colliders touching or inside the sphere, in creation order.
 std::vector<Collider*> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = kDefaultRaycastLayers,
                                      TriggerRule triggers = TriggerRule::Hit);
+// The same into `out` (cleared first), reusing its storage.
+void overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& out, uint32_t layerMask = kDefaultRaycastLayers,
+                   TriggerRule triggers = TriggerRule::Hit);
 
 // Turns down single colliders in checkBox (a function and a context pointer:
 // nothing is allocated).

@@ -20,6 +20,9 @@ Rigidbody* resolveBody(const Ref<Rigidbody>& ref) {
 }
 
 bool usableCurve(const Component& c, const char* what, const WheelFrictionCurve& f) {
+  // The common case names nothing: drivers set a curve every frame.
+  if (f.extremumSlip >= 0 && f.extremumValue >= 0 && f.asymptoteSlip >= 0 && f.asymptoteValue >= 0 && f.stiffness >= 0)
+    return true;
   return checks::atLeast(c, std::string(what) + " extremumSlip", f.extremumSlip, 0) &&
          checks::atLeast(c, std::string(what) + " extremumValue", f.extremumValue, 0) &&
          checks::atLeast(c, std::string(what) + " asymptoteSlip", f.asymptoteSlip, 0) &&
