@@ -630,6 +630,7 @@ void Engine::runFrame(int64_t realDeltaUs) {
   while (clock_.nextStepDue()) {
     clock_.inFixedStep = true;
     startPass();
+    runPhase(Phase::FixedStepStart);
     runBatch(fixedList_, kHookFixedUpdate);
     runPhase(Phase::PhysicsStep);
     sequences_->resumeAfterStep();

@@ -27,6 +27,7 @@ class SequenceScheduler;
 enum class Phase {
   Input,        // SDL events -> input snapshot, focus
   Services,     // online-service answers
+  FixedStepStart,  // inside each fixed step, before FixedUpdate: moved transforms reach physics
   PhysicsStep,  // inside each fixed step, after FixedUpdate: sync, step, contacts
   Tweens,
   Navigation,

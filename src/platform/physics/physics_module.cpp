@@ -89,6 +89,11 @@ PhysicsModule::PhysicsModule(Engine& engine) : state_(std::make_shared<State>(en
   engine.addPhaseHandler(Phase::PhysicsStep, [weak = std::weak_ptr<State>(state_)] {
     if (const auto state = weak.lock()) state->step();
   });
+  // FixedUpdate reads the world as the last frame left it, whether or not
+  // something queried physics in between (a query would sync it early).
+  engine.addPhaseHandler(Phase::FixedStepStart, [weak = std::weak_ptr<State>(state_)] {
+    if (const auto state = weak.lock()) state->sync();
+  });
 }
 
 PhysicsModule::~PhysicsModule() { std::erase(liveModules(), this); }
