@@ -33,6 +33,8 @@
 #include "vehicles/push_cs.h"
 #include "vehicles/skidmarker_cs.h"
 #include "vehicles/speeding_value.h"
+#include "vehicles/vehicle_components.h"
+#include "stage/stage_components.h"
 
 namespace zuvo {
 
@@ -81,6 +83,8 @@ void registerGameComponents() {
   registerActorComponents(registry);
   registerFlowComponents(registry);
   registerLocalizationComponents(registry);
+  registerVehicleComponents(registry);
+  registerStageComponents(registry);
 }
 
 }  // namespace zuvo

@@ -23,7 +23,7 @@
 #include "vehicles/car_records.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
-#include "vehicles/paint_key.h"
+#include "vehicles/paint_parts.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -43,16 +43,6 @@ std::string stage() { return MySceneLoader::loadedLevelName(); }
 bool stageWithoutMarks(std::string_view key) {
   static constexpr std::array<std::string_view, 4> kStages = {"desert", "arena", "hockey", "trailerpark"};
   return std::find(kStages.begin(), kStages.end(), key) != kStages.end();
-}
-
-// Renderers below the car whose object names mark a part that is painted and
-// flies apart ("kori" is the body).
-bool isPartName(const std::string& name) {
-  static constexpr std::array<std::string_view, 9> kParts = {"kori",  "rengas",   "renkaat",  "quil",  "turbo",
-                                                            "Driver", "kauha", "propelli", "siivet"};
-  for (std::string_view p : kParts)
-    if (name.find(p) != std::string::npos) return true;
-  return false;
 }
 
 float halfHeightOf(const Collider& c) {
@@ -128,15 +118,7 @@ void CarCtrlCS::CreateSkidmarks() {
 }
 
 void CarCtrlCS::Start() {
-  children.clear();
-  myParts.clear();
-  for (Renderer* r : gameObject().getComponentsInChildren<Renderer>()) {
-    if (!r->enabled()) continue;
-    children.emplace_back(r);
-    const ObjectRef part = r->gameObject().ref();
-    if (isPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
-      myParts.push_back(part);
-  }
+  collectPaintParts(gameObject(), children, myParts);
   GeneralManager* gm = GeneralManager::Instance.get();
   if (!parked) {
     Paint();
@@ -167,16 +149,7 @@ void CarCtrlCS::Start() {
   if (!settings().hasKey(keys::kPosted)) settings().setInt(keys::kPosted, 1);
 }
 
-void CarCtrlCS::Paint() {
-  const std::string key = paintKey(myType);
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (myParts.empty() || !gm || !settings().hasKey(key)) return;
-  const std::string texture = gm->getCarTexture(settings().getInt(key));
-  for (const ObjectRef& part : myParts) {
-    if (!part) continue;
-    if (auto* renderer = part->getComponent<MeshRenderer>()) renderer->material().texture = texture;
-  }
-}
+void CarCtrlCS::Paint() { paintParts(myParts, myType); }
 
 void CarCtrlCS::GetGun() {
   GeneralManager* gm = GeneralManager::Instance.get();

@@ -1,0 +1,13 @@
+#include "stage/stage_components.h"
+
+#include "platform/core/type_info.h"
+#include "stage/destroy_soon_cs.h"
+
+namespace zuvo {
+
+void registerStageComponents(ComponentRegistry& registry) {
+  registry.add<DestroySoonCS>();
+  registry.add<Destroy10>();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,18 @@
+#include "vehicles/vehicle_components.h"
+
+#include "platform/core/type_info.h"
+#include "vehicles/axle_info.h"
+#include "vehicles/car_control.h"
+#include "vehicles/car_control_pc.h"
+#include "vehicles/npc.h"
+
+namespace zuvo {
+
+void registerVehicleComponents(ComponentRegistry& registry) {
+  registry.add<AxleInfo>();
+  registry.add<CarControl>();
+  registry.add<PC>();
+  registry.add<NPC>();
+}
+
+}  // namespace zuvo
