@@ -5,6 +5,7 @@
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_pc.h"
 #include "vehicles/npc.h"
+#include "vehicles/wheel_align.h"
 
 namespace zuvo {
 
@@ -13,6 +14,7 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<CarControl>();
   registry.add<PC>();
   registry.add<NPC>();
+  registry.add<WheelAlign>();
 }
 
 }  // namespace zuvo

@@ -1,0 +1,222 @@
+// The wheel-physics controller: its rules on their own numbers, and the game's
+// rally and aftermath templates driving, steering, leaning and wrecking on a
+// flat stage.
+#include <cmath>
+
+#include "driving_test_support.h"
+#include "platform/core/message.h"
+#include "platform/physics/wheel_collider.h"
+#include "stage/destroy_soon_cs.h"
+#include "vehicles/axle_info.h"
+#include "vehicles/car_control.h"
+#include "vehicles/car_control_rules.h"
+#include "vehicles/npc.h"
+
+namespace zuvo::test {
+namespace {
+
+using namespace car_control;
+
+TEST(CarControlRules, MotorTorqueIsHalvedWhenPullingBackwards) {
+  struct Case { float accel, brake, want; };
+  // friction 3, speed 2, four wheels: 24 per unit of pull.
+  for (const Case c : {Case{1, 0, 24}, Case{0.5f, 0, 12}, Case{0, 1, -12}, Case{0.25f, 0.75f, -6}, Case{1, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.accel << " - " << c.brake);
+    EXPECT_FLOAT_EQ(motorTorque(3, c.accel, c.brake, 2, 4), c.want);
+  }
+}
+
+TEST(CarControlRules, PlayerThrottleRisesThenSnapsToFull) {
+  float a = 0;
+  int frames = 0;
+  while (a < 1 && frames < 1000) {
+    const float before = a;
+    a = nextPlayerThrottle(a, 1.1f, 1.0f / 60);
+    ++frames;
+    if (a < 1) EXPECT_GT(a, before);
+    if (before >= 0.9f) EXPECT_EQ(a, 1.0f) << "past 0.9 it is exactly full";
+  }
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_GT(frames, 60) << "a gentle rise, not a jump";
+}
+
+TEST(CarControlRules, ContactsWreckOnlyFromTheSideOrAbove) {
+  struct Case { const char* what; Vec3 normal; std::string tag; std::string name; int layer; int points; bool roundOver; bool tank; bool wrecks; };
+  const Vec3 up{0, 1, 0};
+  const float c61 = std::cos(61 * 3.14159265f / 180), s61 = std::sin(61 * 3.14159265f / 180);
+  const float c59 = std::cos(59 * 3.14159265f / 180), s59 = std::sin(59 * 3.14159265f / 180);
+  const Case cases[] = {
+      {"landing", up, "Untagged", "Ground", 8, 1, false, false, false},
+      {"59 degrees off up", {s59, c59, 0}, "Untagged", "Ramp", 0, 1, false, false, false},
+      {"61 degrees off up", {s61, c61, 0}, "Untagged", "Ramp", 0, 1, false, false, true},
+      {"side hit", {1, 0, 0}, "Untagged", "Wall", 0, 1, false, false, true},
+      {"roof hit", {0, -1, 0}, "Enemy", "police", 0, 1, false, false, true},
+      {"track border", {1, 0, 0}, "TrackBorder", "Tyres", 0, 1, false, false, false},
+      {"a driver", {1, 0, 0}, "Untagged", "driver", 0, 1, false, false, false},
+      {"a wreck", {1, 0, 0}, "Score", "Wreck", 11, 1, false, false, false},
+      {"soft dressing", {1, 0, 0}, "Untagged", "Bush", 14, 1, false, false, false},
+      {"round over", {1, 0, 0}, "Untagged", "Wall", 0, 1, true, false, false},
+      {"a tank itself", {1, 0, 0}, "Untagged", "Wall", 0, 1, false, true, false},
+      {"no contact points", {1, 0, 0}, "Untagged", "Wall", 0, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContactFacts f;
+    f.firstNormal = c.normal;
+    f.up = up;
+    f.otherTag = c.tag;
+    f.otherName = c.name;
+    f.otherLayer = c.layer;
+    f.contactCount = c.points;
+    f.roundOver = c.roundOver;
+    f.selfIsTank = c.tank;
+    EXPECT_EQ(contactWrecks(f), c.wrecks);
+  }
+}
+
+TEST(CarControlRules, PartMassesShareTheVehicle) {
+  EXPECT_FLOAT_EQ(partMass(1000, 5, true), 800);
+  EXPECT_FLOAT_EQ(partMass(1000, 5, false), 50) << "2/10 shared by the four other parts";
+  EXPECT_FLOAT_EQ(partMass(1000, 1, false), 200) << "a lone part divides by one, never by zero";
+  EXPECT_TRUE(std::isfinite(partMass(1000, 0, false)));
+}
+
+TEST(CarControlRules, LeanOnlyAboveSpeedFifteenAndYawSlowsWithSpeed) {
+  EXPECT_EQ(leanDegrees(14.9f, 1, 30), 0);
+  EXPECT_FLOAT_EQ(leanDegrees(16, 1, 30), 30) << "speed counts at most 10";
+  EXPECT_FLOAT_EQ(leanDegrees(16, -0.5f, 30), -15);
+  EXPECT_FLOAT_EQ(yawRate(1, 3, 0), 2.95f);
+  EXPECT_FLOAT_EQ(yawRate(1, 3, 40), 2);
+  EXPECT_FLOAT_EQ(yawRate(-1, 3, 10), -2.5f);
+}
+
+class CarControlDriving : public DrivingTest {
+ protected:
+  void SetUp() override {
+    DrivingTest::SetUp();
+    useStages({{"rallycross", "driving_flat"}, {"wall", "driving_wall"}});
+  }
+  CarControl* spawnWheeled(const std::string& name, Vec3 at = {0, 0.3f, 0}) {
+    GameObject* source = engine.scenes().loadTemplate(name);
+    EXPECT_NE(source, nullptr) << name;
+    if (!source) return nullptr;
+    InstantiateOptions options;
+    options.position = at;
+    options.rotation = Quat::identity();
+    return engine.instantiate(*source, options)->getComponent<CarControl>();
+  }
+  static float heading(const CarControl& car) { return car.transform().eulerAngles().y; }
+};
+
+TEST_F(CarControlDriving, EveryRallyAndAftermathVehicleReachesItsTunedSpeedOnFourWheels) {
+  for (const char* key : {"bubble", "atv", "crossbike", "streetbike", "wreck", "dune", "trike"}) {
+    SCOPED_TRACE(key);
+    enterStage("rallycross");
+    CarControl* car = spawnWheeled(std::string("vehicle_") + key);
+    ASSERT_NE(car, nullptr);
+    frame(6 * 60);
+    ASSERT_FALSE(car->crashed) << "driving straight on flat ground never wrecks";
+    EXPECT_EQ(car->groundedWheels, 4);
+    EXPECT_EQ(car->accel, 1.0f);
+    const float top = 4 * car->friction * car->speed;
+    EXPECT_NEAR(car->velMag, top, top * 0.1f);
+    EXPECT_GT(car->velMag, 18) << "fast enough to outrun the police";
+    EXPECT_LT(std::fabs(car->transform().position().x), 1.0f) << "it keeps straight";
+    EXPECT_NEAR(car->transform().up().y, 1, 0.05f) << "upright";
+  }
+}
+
+TEST_F(CarControlDriving, SteeringRightTurnsRightAndLeansTheBody) {
+  CarControl* car = spawnWheeled("vehicle_bubble");
+  frame(4 * 60);
+  const float before = car->transform().position().x;
+  hold(Key::Right);
+  frame(20);
+  EXPECT_GT(car->tmpSteer, 0.5f);
+  frame(20);
+  EXPECT_GT(car->transform().position().x, before + 1) << "heading " << heading(*car);
+  EXPECT_FALSE(car->crashed);
+  if (car->velMag > 15) EXPECT_NE(car->carBody->transform().localRotation(), Quat::identity());
+  release(Key::Right);
+}
+
+TEST_F(CarControlDriving, SpeedsDifferSlightlyBetweenCopiesOfOneTemplate) {
+  CarControl* a = spawnWheeled("vehicle_bubble", {-10, 0.3f, 0});
+  CarControl* b = spawnWheeled("vehicle_bubble", {10, 0.3f, 0});
+  frame(2);
+  const float base = engine.scenes().loadTemplate("vehicle_bubble")->getComponent<CarControl>()->speed;
+  EXPECT_NE(a->speed, b->speed);
+  EXPECT_LE(std::fabs(a->speed - base), 0.3f + 1e-5f);
+  EXPECT_LE(std::fabs(b->speed - base), 0.3f + 1e-5f);
+}
+
+TEST_F(CarControlDriving, AWallWrecksThePlayerOnceAndThrowsItsParts) {
+  enterStage("wall");
+  CarControl* car = spawnWheeled("vehicle_dune");
+  GameObject* root = &car->gameObject();
+  const float mass = car->rb->mass();
+  const std::vector<ObjectRef> parts = car->vehicleParts;
+  const ObjectRef driver = car->driver;
+  int n = 0;
+  while (!gm->gameOver && n < 900) {
+    frame();
+    ++n;
+  }
+  ASSERT_TRUE(gm->gameOver) << "the wall ends the round";
+  EXPECT_TRUE(car->crashed);
+  EXPECT_FALSE(root->activeSelf()) << "the vehicle object is put away";
+  EXPECT_EQ(roundsEnded, 1);
+  ASSERT_TRUE(driver);
+  EXPECT_EQ(driver->transform().parent(), nullptr) << "the driver is thrown out";
+  int loose = 0;
+  for (const ObjectRef& p : parts) {
+    ASSERT_TRUE(p);
+    SCOPED_TRACE(p->name());
+    EXPECT_EQ(p->layer(), 15);
+    EXPECT_EQ(p->transform().parent(), nullptr);
+    EXPECT_TRUE(p->activeInHierarchy());
+    const Rigidbody* body = p->getComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const float want = p->name() == "kori" ? mass * 0.8f : mass * 0.2f / float(parts.size() - 1);
+    EXPECT_FLOAT_EQ(body->mass(), want);
+    EXPECT_EQ(p->getComponent<DestroySoonCS>(), nullptr) << "the player's parts stay";
+    ++loose;
+  }
+  EXPECT_GE(loose, 5);
+  EXPECT_NE(engine.find("Explosion(Clone)"), nullptr);
+  car->CarCrash();
+  frame(2);
+  EXPECT_EQ(roundsEnded, 1) << "a second wreck is ignored";
+}
+
+TEST_F(CarControlDriving, AComputerDrivenCarCountsAsAnEnemyWhileItLives) {
+  CarControl* player = spawnWheeled("vehicle_bubble", {0, 0.3f, 0});
+  CarControl* npc = spawnWheeled("rally_npc_buggy", {0, 0.3f, -30});
+  ASSERT_NE(npc, nullptr);
+  const int before = gm->currentEnemies;
+  frame(2);
+  EXPECT_EQ(gm->currentEnemies, before + 1);
+  ASSERT_NE(npc->getComponent<NPC>(), nullptr);
+  frame(3 * 60);
+  EXPECT_GT(npc->velMag, 5) << "its driver gives it throttle";
+  EXPECT_FALSE(player->crashed);
+  const std::vector<ObjectRef> parts = npc->vehicleParts;
+  npc->gameObject().sendMessage("Kill", 0.5f);
+  EXPECT_TRUE(npc->crashed) << "Kill wrecks at once, whatever the delay";
+  EXPECT_EQ(gm->currentEnemies, before);
+  EXPECT_FALSE(gm->gameOver) << "only the player's wreck ends the round";
+  for (const ObjectRef& p : parts) EXPECT_NE(p->getComponent<DestroySoonCS>(), nullptr) << p->name();
+  frame(7 * 60);
+  for (const ObjectRef& p : parts) EXPECT_FALSE(p->activeSelf()) << p->name() << " is cleared away";
+}
+
+TEST_F(CarControlDriving, FallingOffTheWorldWrecksAndAMissingDriverIsSkipped) {
+  CarControl* car = spawnWheeled("vehicle_atv", {0, -60, 0});
+  car->driver = ObjectRef();
+  frame(2);
+  EXPECT_TRUE(car->crashed);
+  EXPECT_TRUE(gm->gameOver);
+}
+
+}  // namespace
+}  // namespace zuvo::test
