@@ -25,7 +25,7 @@
 namespace zuvo {
 
 namespace {
-SettingsStore& settings() { return Engine::current().settings(); }
+SettingsStore& gameOverSettings() { return Engine::current().settings(); }
 
 constexpr float kRestartPhaseDelay = 2.8f;
 constexpr float kInterstitialBreak = 1.0f;
@@ -62,16 +62,16 @@ void GeneralManager::ScoreHelper() {
   const std::string stage = MySceneLoader::loadedLevelName();
 
   plusMoney_ = gameStarted ? creditBonus(t, bonusParams()) : 0;
-  settings().setInt(keys::kPlusMoney, plusMoney_);
+  gameOverSettings().setInt(keys::kPlusMoney, plusMoney_);
   if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
 
-  if (score > settings().getInt(keys::bestScore(stage))) settings().setInt(keys::bestScore(stage), score);
+  if (score > gameOverSettings().getInt(keys::bestScore(stage))) gameOverSettings().setInt(keys::bestScore(stage), score);
 
   if (ScoreManager* stats = ScoreManager::Instance.get()) stats->setHighscore(lastSelectedStage, t);
 
   if (t > readStoredTime(keys::bestTime(stage))) {
-    settings().setFloat(keys::bestTime(stage), t);
-    settings().save();
+    gameOverSettings().setFloat(keys::bestTime(stage), t);
+    gameOverSettings().save();
     if (DataManager* store = DataManager::Instance.get()) store->SetHighscore(stage, t);
     newRecord = true;
     SubmitScoreByLevelName();
@@ -107,11 +107,14 @@ void GeneralManager::reportRound(int plusMoney) {
   r.wrecks = thisRoundWrecks;
   r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
-  r.bank = settings().getInt(keys::kTotalMoney);
+  r.bank = gameOverSettings().getInt(keys::kTotalMoney);
   r.bestTime = readStoredTime(keys::bestTime(roundStage));
   r.newRecord = newRecord;
   if (DataManager* store = DataManager::Instance.get()) r.unlocked = store->unlockedCount();
   r.frames = Time::frameCount();
+  r.lapStage = levelHasLapSystem;
+  r.laps = lapsDone + 1;
+  r.bestLap = gameOverSettings().getFloat(keys::kLapTime);
   reportRoundEnd(r);
 }
 
@@ -124,7 +127,7 @@ void GeneralManager::RestartPhase() {
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
   time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
-  settings().setInt(keys::kZombieKillCount, saturatingAdd(settings().getInt(keys::kZombieKillCount), zombiescore));
+  gameOverSettings().setInt(keys::kZombieKillCount, saturatingAdd(gameOverSettings().getInt(keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }
 
