@@ -2,12 +2,16 @@
 
 #include "platform/core/type_info.h"
 #include "stage/destroy_soon_cs.h"
+#include "stage/obstacle.h"
+#include "stage/visi_check_cs.h"
 
 namespace zuvo {
 
 void registerStageComponents(ComponentRegistry& registry) {
   registry.add<DestroySoonCS>();
   registry.add<Destroy10>();
+  registry.add<Obstacle>();
+  registry.add<VisiCheckCS>();
 }
 
 }  // namespace zuvo
