@@ -5,11 +5,12 @@ player template assets/templates/vehicle_<key>.json, its body, rider and wheel
 models, and the computer-driven rally cars the rally stages spawn
 (assets/templates/rally_npc_*.json).
 
-Run from anywhere: python3 scripts/gen_arcade_vehicles.py
+Run from anywhere: python3 scripts/gen_arcade_vehicles.py [--out DIR]
 """
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit.scene import AssetWriter  # noqa: E402
@@ -47,11 +48,11 @@ def bubble_rider(m):
     m.box("Driver_visor", [0, 0.74, 0.16], [0.24, 0.09, 0.05], [0.12, 0.14, 0.2])
 
 
-def bubble_spec(key="BUBBLE", colour=(0.95, 0.45, 0.1), car_type=""):
+def bubble_spec(key="BUBBLE", colour=(0.95, 0.45, 0.1), car_type="", top_speed=23):
     wheels = [Wheel(n, x, z, 0.3, 0.2, c) for n, x, z, c in (
         ("fl", -0.68, 0.72, "axle_front_left"), ("fr", 0.68, 0.72, "axle_front_right"),
         ("rl", -0.68, -0.72, "axle_rear_left"), ("rr", 0.68, -0.72, "axle_rear_right"))]
-    return Spec(key=key, top_speed=22, mass=600, body_centre=(0, 0.8, 0), body_size=(1.5, 0.9, 2.2), track=0.68,
+    return Spec(key=key, top_speed=top_speed, mass=600, body_centre=(0, 0.8, 0), body_size=(1.5, 0.9, 2.2), track=0.68,
                 front_z=0.72, rear_z=-0.72, wheel_radius=0.3, wheels=wheels, body=bubble_body(list(colour)),
                 rider=bubble_rider, rider_at=(0, 0.62, -0.1), tilt_angle=25, car_type=car_type)
 
@@ -81,7 +82,7 @@ def atv_spec():
     wheels = [Wheel(n, x, z, 0.34, 0.3, c, hub=(0.85, 0.12, 0.1), knobbly=True) for n, x, z, c in (
         ("fl", -0.55, 0.58, "axle_front_left"), ("fr", 0.55, 0.58, "axle_front_right"),
         ("rl", -0.55, -0.58, "axle_rear_left"), ("rr", 0.55, -0.58, "axle_rear_right"))]
-    return Spec(key="ATV", top_speed=23, mass=450, body_centre=(0, 0.85, 0), body_size=(1.2, 0.6, 1.9), track=0.55,
+    return Spec(key="ATV", top_speed=24, mass=450, body_centre=(0, 0.85, 0), body_size=(1.2, 0.6, 1.9), track=0.55,
                 front_z=0.58, rear_z=-0.58, wheel_radius=0.34, wheels=wheels, body=atv_body, rider=atv_rider,
                 rider_at=(0, 0.95, -0.2), tilt_angle=20)
 
@@ -166,7 +167,7 @@ def wreck_spec():
     wheels = [Wheel(n, x, z, 0.38, 0.28, c, hub=(0.4, 0.3, 0.2)) for n, x, z, c in (
         ("fl", -0.85, 1.25, "axle_front_left"), ("fr", 0.85, 1.25, "axle_front_right"),
         ("rl", -0.85, -1.25, "axle_rear_left"), ("rr", 0.85, -1.25, "axle_rear_right"))]
-    return Spec(key="WRECK", top_speed=22, mass=900, body_centre=(0, 0.95, 0), body_size=(1.8, 1.0, 4.0), track=0.85,
+    return Spec(key="WRECK", top_speed=23, mass=900, body_centre=(0, 0.95, 0), body_size=(1.8, 1.0, 4.0), track=0.85,
                 front_z=1.25, rear_z=-1.25, wheel_radius=0.38, wheels=wheels, body=wreck_body,
                 rider=cabin_rider([0.3, 0.28, 0.2]), rider_at=(-0.35, 0.75, -0.3), tilt_angle=15)
 
@@ -193,12 +194,12 @@ def dune_body(colour):
     return build
 
 
-def dune_spec(key="DUNE", colour=(0.95, 0.75, 0.15), car_type=""):
+def dune_spec(key="DUNE", colour=(0.95, 0.75, 0.15), car_type="", top_speed=25):
     wheels = [Wheel("fl", -0.78, 1.15, 0.36, 0.26, "axle_front_left", knobbly=True),
               Wheel("fr", 0.78, 1.15, 0.36, 0.26, "axle_front_right", knobbly=True),
               Wheel("rl", -0.82, -1.05, 0.42, 0.38, "axle_rear_left", knobbly=True),
               Wheel("rr", 0.82, -1.05, 0.42, 0.38, "axle_rear_right", knobbly=True)]
-    return Spec(key=key, top_speed=24, mass=650, body_centre=(0, 0.85, 0), body_size=(1.4, 0.8, 3.3), track=0.8,
+    return Spec(key=key, top_speed=top_speed, mass=650, body_centre=(0, 0.85, 0), body_size=(1.4, 0.8, 3.3), track=0.8,
                 front_z=1.15, rear_z=-1.05, wheel_radius=0.38, wheels=wheels, body=dune_body(list(colour)),
                 rider=cabin_rider([0.2, 0.22, 0.25]), rider_at=(0, 0.9, -0.3), tilt_angle=20, car_type=car_type)
 
@@ -233,7 +234,7 @@ def trike_spec():
     wheels = [Wheel("front", 0, 1.45, 0.34, 0.14, "axle_front_left", hub=CHROME),
               Wheel("rl", -0.7, -1.0, 0.4, 0.32, "axle_rear_left", hub=CHROME),
               Wheel("rr", 0.7, -1.0, 0.4, 0.32, "axle_rear_right", hub=CHROME)]
-    return Spec(key="TRIKE", top_speed=23, mass=500, body_centre=(0, 0.85, 0.1), body_size=(1.2, 0.8, 2.9),
+    return Spec(key="TRIKE", top_speed=24, mass=500, body_centre=(0, 0.85, 0.1), body_size=(1.2, 0.8, 2.9),
                 track=0.45, front_z=1.45, rear_z=-1.0, wheel_radius=0.38, wheels=wheels, body=trike_body,
                 rider=trike_rider, rider_at=(0, 0.95, -0.3), tilt_angle=20)
 
@@ -248,16 +249,18 @@ PLAYER_SPECS = [
     trike_spec(),
 ]
 
-# The rally stages' computer-driven cars: the same handling, their own liveries.
+# The rally stages' computer-driven cars: their own liveries, and a little
+# slower than the player's vehicles, so a clean line keeps ahead of them.
 NPC_SPECS = [
-    ("rally_npc_bubble", bubble_spec("RALLY_BUBBLE", (0.15, 0.55, 0.95), "BUBBLE")),
-    ("rally_npc_buggy", dune_spec("RALLY_BUGGY", (0.2, 0.75, 0.3), "DUNE")),
+    ("rally_npc_bubble", bubble_spec("RALLY_BUBBLE", (0.15, 0.55, 0.95), "BUBBLE", 18)),
+    ("rally_npc_buggy", dune_spec("RALLY_BUGGY", (0.2, 0.75, 0.3), "DUNE", 19)),
 ]
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-    out = AssetWriter(os.path.normpath(root))
+    assets = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+    root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else assets
+    out = AssetWriter(root)
     for spec in PLAYER_SPECS:
         out.template("vehicle_" + spec.lower, vehicle_template(spec))
         for m in vehicle_models(spec):
@@ -266,7 +269,8 @@ def main():
         out.template(name, vehicle_template(spec, player=False, name=name))
         for m in vehicle_models(spec):
             out.model(m)
-    print("wrote %d files" % len(out.written))
+    for rel in out.written:
+        print(rel)
 
 
 if __name__ == "__main__":

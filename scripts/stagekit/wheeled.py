@@ -49,7 +49,7 @@ class Spec:
     rider: object               # function(Model) adding the rider's parts
     rider_at: tuple = (0, 0, 0)
     turn_speed: float = 3.0
-    side_friction: float = 0.9
+    side_friction: float = 2.5  # grip while steering hard: keeps most of the speed through a curve
     tilt_angle: float = 30.0
     extra_parts: list = field(default_factory=list)  # (name, model function, position)
     car_type: str = ""          # the CarType spelling when the key is not a catalogue key

@@ -2,6 +2,7 @@
 // stored lap records.
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/settings_store.h"
 #include "common/setting_keys.h"
@@ -55,6 +56,7 @@ void GeneralManager::DidLap() {
   lapStartedAt = Time::time();
   ++lapsDone;
   lapGoal += totalCheckpoints;
+  log::info("round", "lap " + std::to_string(lapsDone + 1) + " in " + std::to_string(latestLapTime) + " s");
   SettingsStore& s = lapSettings();
   if (!s.hasKey(keys::kFullLap)) s.setInt(keys::kFullLap, 1);
   if (LapTimeText* text = lapText.get()) text->FormatTime(latestLapTime);
