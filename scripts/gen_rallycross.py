@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, rally  # noqa: E402
+from stagekit import kit, marks, rally  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -194,6 +194,7 @@ def build_scene():
     gui = kit.interface(s, rig, "RALLYCROSS")
     rally.lap_time_text(s, gui)
     kit.sun(s, rotation=(50, 30, 0))
+    marks.skid_pool(s)
     return s
 
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/type_info.h"
 #include "stage/destroy_soon_cs.h"
+#include "stage/mesh_settings.h"
 #include "stage/obstacle.h"
 #include "stage/visi_check_cs.h"
 
@@ -10,6 +11,7 @@ namespace zuvo {
 void registerStageComponents(ComponentRegistry& registry) {
   registry.add<DestroySoonCS>();
   registry.add<Destroy10>();
+  registry.add<MeshSettings>();
   registry.add<Obstacle>();
   registry.add<VisiCheckCS>();
 }

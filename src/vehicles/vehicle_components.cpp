@@ -5,6 +5,8 @@
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_pc.h"
 #include "vehicles/npc.h"
+#include "vehicles/skid_pooler.h"
+#include "vehicles/tilt_cs.h"
 #include "vehicles/wheel_align.h"
 
 namespace zuvo {
@@ -15,6 +17,8 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<PC>();
   registry.add<NPC>();
   registry.add<WheelAlign>();
+  registry.add<SkidPooler>();
+  registry.add<TiltCS>();
 }
 
 }  // namespace zuvo

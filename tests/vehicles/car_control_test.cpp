@@ -33,8 +33,12 @@ TEST(CarControlRules, PlayerThrottleRisesThenSnapsToFull) {
     const float before = a;
     a = nextPlayerThrottle(a, 1.1f, 1.0f / 60);
     ++frames;
-    if (a < 1) EXPECT_GT(a, before);
-    if (before >= 0.9f) EXPECT_EQ(a, 1.0f) << "past 0.9 it is exactly full";
+    if (a < 1) {
+      EXPECT_GT(a, before);
+    }
+    if (before >= 0.9f) {
+      EXPECT_EQ(a, 1.0f) << "past 0.9 it is exactly full";
+    }
   }
   EXPECT_EQ(a, 1.0f);
   EXPECT_GT(frames, 60) << "a gentle rise, not a jump";
@@ -136,7 +140,8 @@ TEST_F(CarControlDriving, SteeringRightTurnsRightAndLeansTheBody) {
   frame(20);
   EXPECT_GT(car->transform().position().x, before + 1) << "heading " << heading(*car);
   EXPECT_FALSE(car->crashed);
-  if (car->velMag > 15) EXPECT_NE(car->carBody->transform().localRotation(), Quat::identity());
+  ASSERT_GT(car->velMag, 15) << "fast enough to lean";
+  EXPECT_NE(car->carBody->transform().localRotation(), Quat::identity());
   release(Key::Right);
 }
 
