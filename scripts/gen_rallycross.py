@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, marks, rally  # noqa: E402
+from stagekit import kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -177,24 +177,9 @@ def build_scene():
     ground(s)
     rally.borders(s, CIRCUIT, "rally_tyre_wall", 6.0)
     jump(s)
-    rally.gates(s, CIRCUIT, GATES)
     dressing(s)
     hay_bales(s)
-    police_spots = []
-    # Both start behind the player's spawn, so they chase rather than meet it head-on.
-    for name, frac in (("Police_Back", 0.45), ("Police_Near", 0.6)):
-        x, z, yaw = CIRCUIT.offset(CIRCUIT.length * frac, -WIDTH / 4)
-        police_spots.append((name, [round(x, 3), 0, round(z, 3)], round(yaw, 3)))
-    kit.police(s, police_spots)
-    rally.spawner(s, CIRCUIT, ["rally_npc_bubble", "rally_npc_buggy"], ["police_car"], start=CIRCUIT.length * 0.1)
-    x, z, yaw = CIRCUIT.at(SPAWN_S)
-    spawn = [round(x, 3), 0, round(z, 3)]
-    kit.round_start(s, spawn, yaw)
-    rig = kit.camera_rig(s, spawn)
-    gui = kit.interface(s, rig, "RALLYCROSS")
-    rally.lap_time_text(s, gui)
-    kit.sun(s, rotation=(50, 30, 0))
-    marks.skid_pool(s)
+    rally.lap_stage_kit(s, CIRCUIT, "RALLYCROSS", spawn_before=CIRCUIT.length - SPAWN_S, gates_count=GATES)
     return s
 
 

@@ -139,7 +139,7 @@ def spectator_model(name, shirts):
     return m
 
 
-def track_surface_model(name, circuit, colour_of, pieces_per_metre=0.25, y=0.006):
+def track_surface_model(name, circuit, colour_of, pieces_per_metre=0.5, y=0.006):
     """The drawn surface of the circuit: one quad strip piece per step,
     coloured by `colour_of(distance)`, plus nothing below it."""
     m = Model(name)
@@ -149,7 +149,7 @@ def track_surface_model(name, circuit, colour_of, pieces_per_metre=0.25, y=0.006
         s1 = circuit.length * (i + 1) / n
         x0, z0, _ = circuit.at(s0)
         x1, z1, _ = circuit.at(s1)
-        length = math.hypot(x1 - x0, z1 - z0) + 0.6
+        length = math.hypot(x1 - x0, z1 - z0) + 1.2
         yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
         m.box("surface", [(x0 + x1) / 2, y, (z0 + z1) / 2], [circuit.width, 0.012, length], colour_of((s0 + s1) / 2),
               rotation=[0, yaw, 0])
@@ -168,3 +168,29 @@ def kerbs_model(name, circuit, ranges, side, colours=([0.9, 0.12, 0.1], [0.95, 0
             k += 1
             s += piece
     return m
+
+
+def lap_stage_kit(scene, circuit, title, spawn_before=22.0, police_at=(0.7, 0.8), gates_count=10,
+                  opponents=("rally_npc_bubble", "rally_npc_buggy"), cops=("police_car",), sun_rotation=(50, 30, 0)):
+    """What every lap stage holds besides its ground and dressing: the gates,
+    two placed police some way behind the start, with the wreck ring,
+    the rally spawner, the round start `spawn_before` metres before gate 0,
+    the camera rig, the interface with the lap time, the sun and the tyre-mark
+    pool. Returns the interface root."""
+    from . import kit, marks
+    gates(scene, circuit, gates_count)
+    spots = []
+    for i, frac in enumerate(police_at):
+        x, z, yaw = circuit.offset(circuit.length * frac, -circuit.width / 4)
+        spots.append(("Police_%d" % i, [round(x, 3), 0, round(z, 3)], round(yaw, 3)))
+    kit.police(scene, spots)
+    spawner(scene, circuit, list(opponents), list(cops), start=circuit.length * 0.1)
+    x, z, yaw = circuit.at(circuit.length - spawn_before)
+    spawn = [round(x, 3), 0, round(z, 3)]
+    kit.round_start(scene, spawn, round(yaw, 3))
+    rig = kit.camera_rig(scene, spawn)
+    gui = kit.interface(scene, rig, title)
+    lap_time_text(scene, gui)
+    kit.sun(scene, rotation=sun_rotation)
+    marks.skid_pool(scene)
+    return gui
