@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit import kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SEED = 515
@@ -135,9 +135,56 @@ def duck_model():
 
 def build_scene():
     s = Scene()
-    s.add("Ground", tag="Ground", layer=8, position=[0, -0.5, 0], components=[
-        comp("MeshFilter", mesh="box", size=[2 * FIELD + 20, 1, 2 * FIELD + 20]),
-        comp("MeshRenderer", color=GRASS, castShadows=False), box_collider([2 * FIELD + 20, 1, 2 * FIELD + 20])])
+    rally.field(s, FIELD, "Ground", GRASS)
+    s.add("Lake", components=model("lakeside_lake", castShadows=False))
+    s.add("Road", components=model("lakeside_road", castShadows=False))
+    s.add("Road_Lines", components=model("lakeside_lines", castShadows=False))
+    x, z, yaw = CIRCUIT.at(BROOK_S)
+    s.add("Bridge", position=[round(x, 3), 0, round(z, 3)], rotation=[0, round(yaw, 3), 0], components=model("lakeside_bridge"))
+    rally.borders(s, CIRCUIT, "lakeside_rail", 6.0, margin=0.8)
+
+    rng = random.Random(SEED)
+    for i in range(14):
+        x, z = rng.uniform(-1.8, 1.8), rng.uniform(-1.0, 1.0)
+        m.box("reed", [x, 0.6, z], [0.06, 1.2, 0.06], [0.5, 0.62, 0.25])
+        m.box("head", [x, 1.25, z], [0.1, 0.25, 0.1], [0.45, 0.3, 0.15])
+    return m
+
+
+def jetty_model():
+    m = Model("lakeside_jetty")
+    m.box("deck", [0, 0.35, 0], [2.4, 0.15, 12], [0.6, 0.45, 0.3])
+    for z in (-5, -1, 3, 5.8):
+        for x in (-1.1, 1.1):
+            m.box("pile", [x, 0.1, z], [0.2, 0.7, 0.2], [0.4, 0.3, 0.2])
+    m.box("boat", [2.4, 0.2, 4], [1.2, 0.4, 3.2], [0.85, 0.2, 0.15])
+    return m
+
+
+def bridge_model():
+    """The road's bridge over the brook: a plank-coloured deck and railings."""
+    m = Model("lakeside_bridge")
+    m.box("deck", [0, 0.02, 0], [WIDTH + 1.0, 0.03, 7], [0.5, 0.4, 0.3])
+    for side in (-1, 1):
+        m.box("railing", [side * (WIDTH / 2 + 0.9), 0.9, 0], [0.2, 0.2, 7.4], [0.45, 0.3, 0.18])
+        for z in (-3.4, 0, 3.4):
+            m.box("post", [side * (WIDTH / 2 + 0.9), 0.5, z], [0.25, 1.0, 0.25], [0.45, 0.3, 0.18])
+    return m
+
+
+def duck_model():
+    m = Model("lakeside_ducks")
+    for i, (x, z) in enumerate(((0, 0), (1.4, 0.8), (2.6, -0.4))):
+        m.part("body", "sphere", [x, 0.2, z], [0.5, 0.3, 0.7], [0.55, 0.4, 0.25] if i else [0.95, 0.95, 0.95], segments=8)
+        m.part("head", "sphere", [x, 0.45, z + 0.3], [0.22, 0.22, 0.22], [0.1, 0.45, 0.2] if i == 0 else [0.5, 0.38, 0.25],
+               segments=8)
+        m.box("beak", [x, 0.43, z + 0.45], [0.1, 0.05, 0.12], [0.95, 0.6, 0.1])
+    return m
+
+
+def build_scene():
+    s = Scene()
+    rally.field(s, FIELD, "Ground", GRASS)
     s.add("Lake", components=model("lakeside_lake", castShadows=False))
     s.add("Road", components=model("lakeside_road", castShadows=False))
     s.add("Road_Lines", components=model("lakeside_lines", castShadows=False))

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit import kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -127,19 +127,13 @@ def jump(s):  # noqa: C901
 
 
 def ground(s):
-    s.add("Ground", tag="Sand", layer=8, position=[0, -0.5, 0], components=[
-        comp("MeshFilter", mesh="box", size=[2 * FIELD + 20, 1, 2 * FIELD + 20]),
-        comp("MeshRenderer", color=GRASS, castShadows=False), box_collider([2 * FIELD + 20, 1, 2 * FIELD + 20])])
+    rally.field(s, FIELD, "Sand", GRASS, fence_colour=[0.35, 0.37, 0.4])
     # Tarmac on the straights: its own ground kind, a hair above the gravel.
     for name, z in (("Tarmac_South", -RADIUS), ("Tarmac_North", RADIUS)):
         s.add(name, tag="Ground", layer=8, position=[0, -0.245, z],
               components=[box_collider([2 * HALF_STRAIGHT, 0.5, WIDTH])])
     s.add("Track", components=model("rallycross_track", castShadows=False))
     s.add("Kerbs", components=model("rallycross_kerbs", castShadows=False))
-    for name, pos, size in (("Fence_N", [0, 0, FIELD], [2 * FIELD, 2.0, 1.0]), ("Fence_S", [0, 0, -FIELD], [2 * FIELD, 2.0, 1.0]),
-                            ("Fence_E", [FIELD, 0, 0], [1.0, 2.0, 2 * FIELD]), ("Fence_W", [-FIELD, 0, 0], [1.0, 2.0, 2 * FIELD])):
-        s.add(name, position=pos, components=[comp("MeshFilter", mesh="box", size=size),
-                                              comp("MeshRenderer", color=[0.35, 0.37, 0.4]), box_collider(size, [0, 0, 0])])
 
 
 def dressing(s):

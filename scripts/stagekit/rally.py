@@ -194,3 +194,17 @@ def lap_stage_kit(scene, circuit, title, spawn_before=22.0, police_at=(0.7, 0.8)
     kit.sun(scene, rotation=sun_rotation)
     marks.skid_pool(scene)
     return gui
+
+
+def field(scene, half, ground_tag, colour, fence_colour=None):
+    """The stage's ground, a square `half` metres either way (plus a margin),
+    on the ground layer with its kind tag, and the fence round it: drawn in
+    `fence_colour`, or an unseen edge when that is None."""
+    size = 2 * half + 20
+    scene.add("Ground", tag=ground_tag, layer=8, position=[0, -0.5, 0], components=[
+        comp("MeshFilter", mesh="box", size=[size, 1, size]),
+        comp("MeshRenderer", color=colour, castShadows=False), box_collider([size, 1, size])])
+    for name, pos, extent in (("Fence_N", [0, 0, half], [2 * half, 2.0, 1.0]), ("Fence_S", [0, 0, -half], [2 * half, 2.0, 1.0]),
+                              ("Fence_E", [half, 0, 0], [1.0, 2.0, 2 * half]), ("Fence_W", [-half, 0, 0], [1.0, 2.0, 2 * half])):
+        looks = [comp("MeshFilter", mesh="box", size=extent), comp("MeshRenderer", color=fence_colour)] if fence_colour else []
+        scene.add(name, position=pos, components=looks + [box_collider(extent)])
