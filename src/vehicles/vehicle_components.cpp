@@ -6,6 +6,7 @@
 #include "vehicles/car_control_pc.h"
 #include "vehicles/npc.h"
 #include "vehicles/skid_pooler.h"
+#include "vehicles/skidmarker.h"
 #include "vehicles/tilt_cs.h"
 #include "vehicles/wheel_align.h"
 
@@ -18,6 +19,8 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<NPC>();
   registry.add<WheelAlign>();
   registry.add<SkidPooler>();
+  registry.add<Skidmarker>();
+  registry.add<findCurrentSkid>();
   registry.add<TiltCS>();
 }
 

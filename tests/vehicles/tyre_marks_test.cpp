@@ -11,6 +11,7 @@
 #include "stage/mesh_settings.h"
 #include "vehicles/car_control.h"
 #include "vehicles/skid_pooler.h"
+#include "vehicles/skidmarker.h"
 #include "vehicles/skidmarker_cs.h"
 #include "vehicles/tilt_cs.h"
 #include "vehicles/wheel_align.h"
@@ -202,6 +203,40 @@ TEST_F(TyreMarks, VisibleWheelsRideTheirWheelsSpinOnlyInTheChaseCameraAndGoWithT
   frame(2);
   ASSERT_TRUE(wheelObject);
   EXPECT_EQ(wheelObject->getComponent<WheelAlign>(), nullptr) << "without its physics wheel it removes itself";
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+TEST_F(TyreMarks, AnEmitterTakesTheStagesCurrentSkidLookOrKeepsItsOwnWithoutOne) {
+  GameObject* lone = engine.createObject("trail");
+  ParticleSystem* own = lone->addComponent<ParticleSystem>();
+  own->maxParticles = 7;
+  lone->addComponent<findCurrentSkid>();
+  frame();
+  EXPECT_EQ(own->maxParticles, 7) << "no Skidmarker in the stage: its own look stays";
+
+  GameObject* stage = engine.createObject("Skidmarker");
+  stage->setActive(false);
+  Skidmarker* marker = stage->addComponent<Skidmarker>();
+  GameObject* sandObject = engine.createObject("sand");
+  ParticleSystem* sand = sandObject->addComponent<ParticleSystem>();
+  sand->maxParticles = 55;
+  sand->gravityModifier = 0.3f;
+  sand->startSize = {2, 3};
+  marker->sandSkid = sand;
+  stage->setActive(true);
+  EXPECT_EQ(marker->currentSkid.get(), sand) << "the current emitter starts as the sand one";
+  GameObject* copy = engine.createObject("trail2");
+  ParticleSystem* mine = copy->addComponent<ParticleSystem>();
+  copy->addComponent<findCurrentSkid>();
+  frame();
+  EXPECT_EQ(mine->maxParticles, 55);
+  EXPECT_EQ(mine->gravityModifier, 0.3f);
+  EXPECT_EQ(mine->startSize, (Vec2{2, 3}));
 }
 
 }  // namespace
