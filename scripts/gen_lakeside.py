@@ -74,7 +74,8 @@ def lake_model():
 def cottage_model(name, wall, roof):
     m = Model(name)
     m.box("walls", [0, 1.6, 0], [7, 3.2, 5], wall)
-    m.part("roof", "wedge", [0, 4.0, 0], [7.6, 1.8, 5.6], roof, rotation=[0, 90, 0])
+    for side in (-1, 1):  # a gable roof of two pitched halves
+        m.box("roof", [side * 1.75, 3.95, 0], [4.1, 0.25, 5.8], roof, rotation=[0, 0, -side * 28])
     m.box("door", [0, 1.0, -2.52], [1.0, 2.0, 0.05], [0.35, 0.22, 0.12])
     for x in (-2.2, 2.2):
         m.box("window", [x, 1.9, -2.52], [1.0, 0.9, 0.05], [0.75, 0.9, 1.0])
