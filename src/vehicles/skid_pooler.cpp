@@ -7,7 +7,6 @@
 #include "platform/core/engine.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
-#include "pooling/object_destroyer.h"
 #include "stage/mesh_settings.h"
 
 namespace zuvo {
@@ -31,15 +30,14 @@ void SkidPooler::Start() {
   laidAt_.assign(static_cast<size_t>(count), 0.0f);
   for (int i = 0; i < count; ++i) {
     GameObject* segment = engine.createObject("skidmark_" + std::to_string(i));
-    segment->setActive(false);
     segment->addComponent<MeshFilter>();
     auto* renderer = segment->addComponent<MeshRenderer>();
+    renderer->setEnabled(false);
     renderer->castShadows = false;
     renderer->receiveShadows = false;
     Material& m = renderer->material();
     m.surface = SurfaceType::Transparent;
     m.color = skidMat;
-    segment->addComponent<ObjectDestroyer>()->lifespan = kLifespan;
     pooledMesh.emplace_back(segment->addComponent<MeshSettings>());
     pooledSkidmark.push_back(segment->ref());
   }
@@ -51,8 +49,7 @@ void SkidPooler::OnDestroy() {
 
 int SkidPooler::freeIndex() const {
   for (size_t i = 0; i < pooledSkidmark.size(); ++i) {
-    const GameObject* o = pooledSkidmark[i].get();
-    if (o && !o->activeSelf()) return static_cast<int>(i);
+    if (!inUse(i)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -67,9 +64,21 @@ GameObject* SkidPooler::GetPooledObject() const {
   return i < 0 ? nullptr : pooledSkidmark[static_cast<size_t>(i)].get();
 }
 
+bool SkidPooler::inUse(size_t i) const {
+  const GameObject* o = pooledSkidmark[i].get();
+  const MeshRenderer* r = o ? o->getComponent<MeshRenderer>() : nullptr;
+  return !r || r->enabled();  // a segment without its renderer is never handed out
+}
+
 void SkidPooler::laid(GameObject& segment) {
-  for (size_t i = 0; i < pooledSkidmark.size(); ++i)
-    if (pooledSkidmark[i].get() == &segment) laidAt_[i] = Time::time();
+  for (size_t i = 0; i < pooledSkidmark.size(); ++i) {
+    if (pooledSkidmark[i].get() != &segment) continue;
+    laidAt_[i] = Time::time();
+    if (auto* r = segment.getComponent<MeshRenderer>()) {
+      r->material().color = skidMat;
+      r->setEnabled(true);
+    }
+  }
 }
 
 void SkidPooler::LateUpdate() {
@@ -77,11 +86,14 @@ void SkidPooler::LateUpdate() {
   const float now = Time::time();
   for (size_t i = 0; i < pooledSkidmark.size(); ++i) {
     GameObject* o = pooledSkidmark[i].get();
-    if (!o || !o->activeSelf()) continue;
-    auto* renderer = o->getComponent<MeshRenderer>();
-    if (!renderer) continue;
-    const float left = std::clamp(1 - (now - laidAt_[i]) / kLifespan, 0.0f, 1.0f);
-    renderer->material().color.a = skidMat.a * left;
+    auto* renderer = o ? o->getComponent<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->enabled()) continue;
+    const float left = 1 - (now - laidAt_[i]) / kLifespan;
+    if (left <= 0) {
+      renderer->setEnabled(false);  // free again
+      continue;
+    }
+    renderer->material().color.a = skidMat.a * std::min(left, 1.0f);
   }
 }
 

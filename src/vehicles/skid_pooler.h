@@ -1,8 +1,10 @@
 #pragma once
 // The stage's tyre-mark segments: `pooledAmount` small meshes made once
-// ("skidmark_0" ...), each alive for 0.9 s after a marker lays it (its
-// ObjectDestroyer puts it away) and fading out meanwhile. Markers take the
-// first free one; with none free they lay nothing that frame.
+// ("skidmark_0" ...), each shown for 0.9 s after a marker lays it and fading
+// out meanwhile, then free again. Markers take the first free one; with none
+// free they lay nothing that frame. A segment is in use while its renderer
+// is shown: the segment objects stay active, so laying marks every frame
+// switches no object on or off (which would allocate).
 //
 // Scene fields: pooledAmount, skidMat (the marks' colour, alpha blended).
 #include <vector>
@@ -32,8 +34,9 @@ class SkidPooler : public Component {
   // The first free segment's mesh holder or object; null when all are in use.
   MeshSettings* GetPooledMesh() const;
   GameObject* GetPooledObject() const;
-  // Marks a segment as just laid (its fade starts over).
+  // Shows a segment just laid; it fades and is free again 0.9 s later.
   void laid(GameObject& segment);
+  bool inUse(size_t index) const;
 
   static constexpr float kLifespan = 0.9f;
 

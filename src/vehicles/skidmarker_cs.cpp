@@ -42,7 +42,6 @@ void SkidmarkerCS::Update() {
   vertices[3] = right;
   lastPos = {left, right};
   mesh->UpdateMeshSettings(vertices, triangles, uvs);
-  segment->setActive(true);
   pool->laid(*segment);
 }
 

@@ -36,7 +36,7 @@ class TyreMarks : public DrivingTest {
   }
   int live(const SkidPooler& pool) {
     int n = 0;
-    for (const ObjectRef& o : pool.pooledSkidmark) n += o->activeSelf();
+    for (size_t i = 0; i < pool.pooledSkidmark.size(); ++i) n += pool.inUse(i);
     return n;
   }
   static const render::MeshData& meshOf(const ObjectRef& o) { return *o->getComponent<MeshFilter>()->meshData(); }
@@ -50,9 +50,11 @@ TEST_F(TyreMarks, ThePoolMakesItsSegmentsOnceAndRunsOut) {
   EXPECT_EQ(pool->pooledSkidmark[119]->name(), "skidmark_119");
   EXPECT_EQ(live(*pool), 0);
   EXPECT_EQ(pool->GetPooledObject(), pool->pooledSkidmark[0].get());
-  for (const ObjectRef& o : pool->pooledSkidmark) o->setActive(true);
+  for (const ObjectRef& o : pool->pooledSkidmark) pool->laid(*o);
   EXPECT_EQ(pool->GetPooledObject(), nullptr);
   EXPECT_EQ(pool->GetPooledMesh(), nullptr);
+  seconds(1);
+  EXPECT_EQ(pool->GetPooledObject(), pool->pooledSkidmark[0].get()) << "free again after 0.9 s";
 }
 
 TEST_F(TyreMarks, ASkidLeavesAContinuousStripThatVanishesPieceByPiece) {
@@ -69,7 +71,7 @@ TEST_F(TyreMarks, ASkidLeavesAContinuousStripThatVanishesPieceByPiece) {
   const ObjectRef* previous = nullptr;
   int joined = 0;
   for (const ObjectRef& o : pool->pooledSkidmark) {
-    if (!o->activeSelf()) continue;
+    if (!o->getComponent<MeshRenderer>()->enabled()) continue;
     const auto& m = meshOf(o);
     ASSERT_EQ(m.positions.size(), 4u);
     if (previous) {
@@ -109,7 +111,7 @@ TEST_F(TyreMarks, WithoutAPoolOrAFreeSegmentNothingIsLaid) {
   marker->skidding = true;
   frame(3);  // no pool: nothing to do, nothing breaks
   SkidPooler* pool = makePool();
-  for (const ObjectRef& o : pool->pooledSkidmark) o->setActive(true);
+  for (const ObjectRef& o : pool->pooledSkidmark) pool->laid(*o);
   const render::MeshData* before = pool->pooledSkidmark[5]->getComponent<MeshFilter>()->meshData();
   frame();
   EXPECT_EQ(pool->pooledSkidmark[5]->getComponent<MeshFilter>()->meshData(), before);
