@@ -11,6 +11,7 @@
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_rules.h"
 #include "vehicles/npc.h"
+#include "vehicles/tilt_cs.h"
 
 namespace zuvo::test {
 namespace {
@@ -221,6 +222,81 @@ TEST_F(CarControlDriving, FallingOffTheWorldWrecksAndAMissingDriverIsSkipped) {
   frame(2);
   EXPECT_TRUE(car->crashed);
   EXPECT_TRUE(gm->gameOver);
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+// A computer driver whose car does not move (its motor gives nothing) backs
+// off after 2 s of standing, and on its second stuck spell is lifted and
+// turned toward its target.
+TEST_F(CarControlDriving, AStuckDriverReversesThenIsLiftedAndTurnedTowardItsTarget) {
+  GameObject* target = engine.createObject("Target");
+  target->transform().setPosition({30, 0, -10});
+  GameObject* source = engine.scenes().loadTemplate("rally_npc_buggy");
+  InstantiateOptions at;
+  at.position = Vec3{0, 0.3f, 0};
+  at.startInactive = true;
+  GameObject* car = engine.instantiate(*source, at);
+  NPC* driver = car->getComponent<NPC>();
+  driver->target = target->ref();
+  car->setActive(true);
+  CarControl* ctrl = car->getComponent<CarControl>();
+  frame();
+  ctrl->speed = 0;  // stuck where it stands
+  bool reversed = false, lifted = false;
+  float reverseStarted = -1;
+  for (int i = 0; i < 12 * 60 && !lifted; ++i) {
+    frame();
+    if (!reversed && driver->reverseTime > 0) {
+      reversed = true;
+      reverseStarted = static_cast<float>(i) / 60;
+      EXPECT_EQ(ctrl->brake, 1) << "reversing: the brake beats the throttle";
+    }
+    if (car->transform().position().y > 1.5f) lifted = true;
+  }
+  ASSERT_FALSE(ctrl->crashed);
+  EXPECT_TRUE(reversed);
+  EXPECT_GT(reverseStarted, 2.0f) << "only after two seconds of standing";
+  ASSERT_TRUE(lifted) << "the second stuck spell lifts the car";
+  const Vec3 to = target->transform().position() - car->transform().position();
+  EXPECT_GT(Dot(car->transform().forward(), Vec3{to.x, 0, to.z} / std::hypot(to.x, to.z)), 0.95f)
+      << "turned toward its target";
+}
+
+TEST_F(CarControlDriving, ADriverWithoutTargetOrPlayerRemovesItself) {
+  GameObject* source = engine.scenes().loadTemplate("rally_npc_bubble");
+  InstantiateOptions at;
+  at.position = Vec3{0, 0.3f, 0};
+  LogCapture log;
+  GameObject* car = engine.instantiate(*source, at);
+  frame(2);
+  EXPECT_EQ(car->getComponent<NPC>(), nullptr);
+  EXPECT_TRUE(log.contains("no player found"));
+  EXPECT_NE(car->getComponent<CarControl>(), nullptr) << "the car stays, driverless";
+}
+
+TEST_F(CarControlDriving, ABodyLeansFromItsOwnTurnsOnly) {
+  GameObject* car = engine.createObject("police");
+  GameObject* body = engine.createObject("body");
+  body->transform().setParent(&car->transform());
+  TiltCS* tilt = body->addComponent<TiltCS>();
+  tilt->tiltType = TiltType::AI;
+  frame();
+  for (int i = 0; i < 30; ++i) {
+    car->transform().rotate({0, 3, 0});
+    frame();
+  }
+  EXPECT_EQ(tilt->tilttaus, 1) << "3 degrees a frame to the right";
+  EXPECT_GT(body->transform().localEulerAngles().z, 5);
+  tilt->disabled = true;
+  const Quat held = body->transform().localRotation();
+  car->transform().rotate({0, -3, 0});
+  frame();
+  EXPECT_EQ(body->transform().localRotation(), held) << "disabled: nothing moves";
 }
 
 }  // namespace
