@@ -131,7 +131,7 @@ def bike_spec(key, body, rider, top_speed, radius, width, knobbly, wheelbase, ri
     wheels = [Wheel("front", 0, z, radius, width, "axle_front_left", hub=hub, knobbly=knobbly),
               Wheel("rear", 0, -z, radius, width, "axle_rear_left", hub=hub, knobbly=knobbly)]
     return Spec(key=key, top_speed=top_speed, mass=380, body_centre=(0, 0.8, 0), body_size=(0.7, 0.7, wheelbase + 0.4),
-                track=0.32, front_z=z, rear_z=-z, wheel_radius=radius, wheels=wheels, body=body, rider=rider,
+                track=0.15, front_z=z, rear_z=-z, wheel_radius=radius, wheels=wheels, body=body, rider=rider,
                 rider_at=rider_at, tilt_angle=35, turn_speed=3.2)
 
 
