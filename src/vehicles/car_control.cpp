@@ -115,7 +115,9 @@ void CarControl::Start() {
     paintParts(myParts, myType);
     if (GamepadManager* pad = GamepadManager::Instance.get()) pad->SetSteering(turnSpeed, gameObject().name());
     if (Engine::current().settings().getInt(keys::kZuvocalypse) > 0) {
-      if (GameObject* source = gun.get()) {
+      // The template's own gun, else the round manager's.
+      GameObject* source = gun ? gun.get() : (gm ? gm->gunPrefab.get() : nullptr);
+      if (source) {
         InstantiateOptions on;
         on.parent = &transform();
         Engine::current().instantiate(*source, on)->transform().setLocalPosition(kCarControlGunMount);

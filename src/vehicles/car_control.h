@@ -35,7 +35,7 @@ class CarControl : public Component {
 
   // --- State, in declaration order ------------------------------------------------
   bool isPlayer = false;        // scene
-  ObjectRef gun;                // scene: mounted in the Zuvocalypse mode (player only)
+  ObjectRef gun;                // scene: mounted in the Zuvocalypse mode (player only); else the round manager's
   ObjectRef driver;             // scene: the seated driver figure
   Vec3 localVelocity;           // body velocity in the vehicle's axes
   Vec3 targetDir;               // the velocity the controller pulls toward
