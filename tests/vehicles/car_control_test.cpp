@@ -12,6 +12,7 @@
 #include "vehicles/car_control_rules.h"
 #include "vehicles/npc.h"
 #include "vehicles/tilt_cs.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace zuvo::test {
 namespace {
@@ -297,6 +298,35 @@ TEST_F(CarControlDriving, ABodyLeansFromItsOwnTurnsOnly) {
   car->transform().rotate({0, -3, 0});
   frame();
   EXPECT_EQ(body->transform().localRotation(), held) << "disabled: nothing moves";
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+TEST_F(CarControlDriving, ThePlayersVehicleTakesItsPaintSteeringAndInTheZuvocalypseAGun) {
+  settings().setInt("BUBBLEpaint", 1);
+  settings().setInt("Zuvocalypse", 1);
+  GameObject* gunTemplate = engine.createObject("Gun");
+  gunTemplate->setActive(false);
+  gm->gunPrefab = gunTemplate;
+  CarControl* car = spawnWheeled("vehicle_bubble");
+  frame();
+  ASSERT_FALSE(car->myParts.empty());
+  for (const ObjectRef& part : car->myParts) {
+    if (auto* r = part->getComponent<MeshRenderer>()) {
+      EXPECT_EQ(r->material().texture, "paint_red") << part->name();
+    }
+  }
+  EXPECT_EQ(pad->steerSpeed, car->turnSpeed) << "the steering eases at the vehicle's turn speed";
+  Transform* mounted = nullptr;
+  for (Transform* t : car->transform().children())
+    if (t->gameObject().name() == "Gun(Clone)") mounted = t;
+  ASSERT_NE(mounted, nullptr) << "without a gun of its own it mounts the round manager's";
+  EXPECT_EQ(mounted->localPosition(), (Vec3{0, 1, 0}));
+  settings().setInt("Zuvocalypse", 0);
 }
 
 }  // namespace
