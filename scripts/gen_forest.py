@@ -116,66 +116,6 @@ def build_scene(stands):
     s = Scene()
     rally.field(s, FIELD, "Sand", FOREST_FLOOR)
     cx, cz, cr = CLEARING
-    stands = {}
-    placed, tries = 0, 0
-    while placed < 700 and tries < 20000:
-        tries += 1
-        px, pz = rng.uniform(-FIELD + 3, FIELD - 3), rng.uniform(-FIELD + 3, FIELD - 3)
-        if CIRCUIT.near_track(px, pz, 6.5) or (px - cx) ** 2 + (pz - cz) ** 2 < cr ** 2:
-            continue
-        key = (int((px + FIELD) // STAND), int((pz + FIELD) // STAND))
-        stands.setdefault(key, []).append((round(px, 2), round(pz, 2), rng.choice((4.2, 5.0, 6.0)),
-                                           round(rng.uniform(0.28, 0.36), 3)))
-        placed += 1
-    return stands
-
-
-def stand_models(stands):
-    out = []
-    for (i, j), pines in sorted(stands.items()):
-        m = Model("forest_pines_%d_%d" % (i, j))
-        for x, z, height, shade in pines:
-            pine_parts(m, x, z, height, shade)
-        out.append(m)
-    return out
-
-
-def log_pile_model():
-    m = Model("forest_log_pile")
-    for row, (y, n) in enumerate(((0.3, 4), (0.82, 3), (1.32, 2))):
-        for i in range(n):
-            x = (i - (n - 1) / 2) * 0.6
-            m.part("log", "cylinder", [x, y, 0], [0.58, 2.0, 0.58], [0.55, 0.38, 0.22], rotation=[90, 0, 0], segments=8)
-            m.part("log_end", "cylinder", [x, y, 2.01], [0.5, 0.01, 0.5], [0.82, 0.68, 0.45], rotation=[90, 0, 0],
-                   segments=8)
-    return m
-
-
-def stump_model():
-    m = Model("forest_stump")
-    m.part("stump", "cylinder", [0, 0.3, 0], [0.8, 0.3, 0.8], [0.42, 0.3, 0.18], segments=8)
-    m.part("rings", "cylinder", [0, 0.61, 0], [0.7, 0.01, 0.7], [0.78, 0.62, 0.4], segments=8)
-    return m
-
-
-def bridge_model():
-    m = Model("forest_bridge")
-    for i in range(12):
-        m.box("plank", [0, 0.03, -3.3 + i * 0.6], [WIDTH + 1.2, 0.05, 0.5], [0.5, 0.36, 0.22] if i % 3 else [0.4, 0.3, 0.18])
-    m.box("creek", [0, 0.008, 0], [60, 0.01, 6], [0.25, 0.4, 0.55])
-    return m
-
-
-def track_model():
-    return rally.track_surface_model("forest_track", CIRCUIT, lambda s: GRAVEL)
-
-
-def build_scene(stands):
-    s = Scene()
-    s.add("Ground", tag="Sand", layer=8, position=[0, -0.5, 0], components=[
-        comp("MeshFilter", mesh="box", size=[2 * FIELD + 20, 1, 2 * FIELD + 20]),
-        comp("MeshRenderer", color=FOREST_FLOOR, castShadows=False), box_collider([2 * FIELD + 20, 1, 2 * FIELD + 20])])
-    cx, cz, cr = CLEARING
     s.add("Clearing", position=[cx, 0.004, cz], components=[comp("MeshFilter", mesh="cylinder", radius=cr, height=0.01),
                                                           comp("MeshRenderer", color=[0.45, 0.55, 0.3], castShadows=False)])
     s.add("Track", components=model("forest_track", castShadows=False))

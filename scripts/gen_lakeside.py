@@ -145,58 +145,6 @@ def build_scene():
     rally.borders(s, CIRCUIT, "lakeside_rail", 6.0, margin=0.8)
 
     rng = random.Random(SEED)
-    for i in range(14):
-        x, z = rng.uniform(-1.8, 1.8), rng.uniform(-1.0, 1.0)
-        m.box("reed", [x, 0.6, z], [0.06, 1.2, 0.06], [0.5, 0.62, 0.25])
-        m.box("head", [x, 1.25, z], [0.1, 0.25, 0.1], [0.45, 0.3, 0.15])
-    return m
-
-
-def jetty_model():
-    m = Model("lakeside_jetty")
-    m.box("deck", [0, 0.35, 0], [2.4, 0.15, 12], [0.6, 0.45, 0.3])
-    for z in (-5, -1, 3, 5.8):
-        for x in (-1.1, 1.1):
-            m.box("pile", [x, 0.1, z], [0.2, 0.7, 0.2], [0.4, 0.3, 0.2])
-    m.box("boat", [2.4, 0.2, 4], [1.2, 0.4, 3.2], [0.85, 0.2, 0.15])
-    return m
-
-
-def bridge_model():
-    """The road's bridge over the brook: a plank-coloured deck and railings."""
-    m = Model("lakeside_bridge")
-    m.box("deck", [0, 0.02, 0], [WIDTH + 1.0, 0.03, 7], [0.5, 0.4, 0.3])
-    for side in (-1, 1):
-        m.box("railing", [side * (WIDTH / 2 + 0.9), 0.9, 0], [0.2, 0.2, 7.4], [0.45, 0.3, 0.18])
-        for z in (-3.4, 0, 3.4):
-            m.box("post", [side * (WIDTH / 2 + 0.9), 0.5, z], [0.25, 1.0, 0.25], [0.45, 0.3, 0.18])
-    return m
-
-
-def duck_model():
-    m = Model("lakeside_ducks")
-    for i, (x, z) in enumerate(((0, 0), (1.4, 0.8), (2.6, -0.4))):
-        m.part("body", "sphere", [x, 0.2, z], [0.5, 0.3, 0.7], [0.55, 0.4, 0.25] if i else [0.95, 0.95, 0.95], segments=8)
-        m.part("head", "sphere", [x, 0.45, z + 0.3], [0.22, 0.22, 0.22], [0.1, 0.45, 0.2] if i == 0 else [0.5, 0.38, 0.25],
-               segments=8)
-        m.box("beak", [x, 0.43, z + 0.45], [0.1, 0.05, 0.12], [0.95, 0.6, 0.1])
-    return m
-
-
-def build_scene():
-    s = Scene()
-    rally.field(s, FIELD, "Ground", GRASS)
-    s.add("Lake", components=model("lakeside_lake", castShadows=False))
-    s.add("Road", components=model("lakeside_road", castShadows=False))
-    s.add("Road_Lines", components=model("lakeside_lines", castShadows=False))
-    x, z, yaw = CIRCUIT.at(BROOK_S)
-    s.add("Bridge", position=[round(x, 3), 0, round(z, 3)], rotation=[0, round(yaw, 3), 0], components=model("lakeside_bridge"))
-    rally.borders(s, CIRCUIT, "lakeside_rail", 6.0, margin=0.8)
-    for name, pos, size in (("Fence_N", [0, 0, FIELD], [2 * FIELD, 2.0, 1.0]), ("Fence_S", [0, 0, -FIELD], [2 * FIELD, 2.0, 1.0]),
-                            ("Fence_E", [FIELD, 0, 0], [1.0, 2.0, 2 * FIELD]), ("Fence_W", [-FIELD, 0, 0], [1.0, 2.0, 2 * FIELD])):
-        s.add(name, position=pos, components=[box_collider(size)])
-
-    rng = random.Random(SEED)
     # Cottages beyond the north road and the east bend, facing the lake.
     for i, (cx, cz, yaw) in enumerate(((-40, 96, 180), (-8, 100, 175), (30, 94, 185), (70, 96, 190), (-100, 60, 120))):
         look = "lakeside_cottage_red" if i % 2 == 0 else "lakeside_cottage_yellow"
