@@ -13,16 +13,7 @@ endfunction()
 
 play(first a)
 play(second b)
-if(NOT first STREQUAL second)
-  message(FATAL_ERROR "the same seed played differently:\n${first}\n---\n${second}")
-endif()
-
-string(STRIP "${first}" first)
-string(REPLACE "\n" ";" rounds "${first}")
-list(LENGTH rounds count)
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "expected 5 rounds, got ${count}:\n${first}")
-endif()
+same_rounds("${first}" "${second}" 5 rounds)
 
 set(index 0)
 set(with_wrecks 0)

@@ -13,16 +13,7 @@ endfunction()
 
 play(first a)
 play(second b)
-if(NOT first STREQUAL second)
-  message(FATAL_ERROR "the same seed played differently:\n${first}\n---\n${second}")
-endif()
-
-string(STRIP "${first}" first)
-string(REPLACE "\n" ";" rounds "${first}")
-list(LENGTH rounds count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "expected 3 rounds, got ${count}:\n${first}")
-endif()
+same_rounds("${first}" "${second}" 3 rounds)
 
 set(laps_total 0)
 set(down_total 0)
