@@ -28,7 +28,7 @@ std::string bakeFolder() {
 }
 }  // namespace
 
-MallSession::MallSession(uint64_t seed) {
+MallSession::MallSession(uint64_t seed, const std::string& stage, std::optional<std::string> vehicle) {
   registerGameComponents();
   seedRandom(seed);
   engine_ = std::make_unique<Engine>();
@@ -43,8 +43,8 @@ MallSession::MallSession(uint64_t seed) {
   RenderModule* render = installRenderModule(engine, options);
   if (render) input_->setScreenSize(render->renderSize().width, render->renderSize().height);
   SceneManager& scenes = engine.scenes();
-  if (!render || !scenes.loadRegistry() || !startStageRound(engine, "mall", std::nullopt, [this] { return timer_.nextFrameUs(); })) {
-    log::error("bench", "the mall round needs the render module and the 'splash' and 'mall' scenes");
+  if (!render || !scenes.loadRegistry() || !startStageRound(engine, stage, vehicle, [this] { return timer_.nextFrameUs(); })) {
+    log::error("bench", "the " + stage + " round needs the render module and the 'splash' and '" + stage + "' scenes");
     return;
   }
   autopilot_.emplace(engine, queued_);
