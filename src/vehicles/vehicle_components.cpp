@@ -5,6 +5,7 @@
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_pc.h"
 #include "vehicles/npc.h"
+#include "vehicles/npc_waypoint.h"
 #include "vehicles/skid_pooler.h"
 #include "vehicles/skidmarker.h"
 #include "vehicles/tilt_cs.h"
@@ -17,6 +18,7 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<CarControl>();
   registry.add<PC>();
   registry.add<NPC>();
+  registry.add<waypoint>();
   registry.add<WheelAlign>();
   registry.add<SkidPooler>();
   registry.add<Skidmarker>();

@@ -12,6 +12,8 @@
 #include "vehicles/car_control_rules.h"
 #include "vehicles/npc.h"
 #include "vehicles/tilt_cs.h"
+#include "vehicles/npc_waypoint.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace zuvo::test {
@@ -327,6 +329,64 @@ TEST_F(CarControlDriving, ThePlayersVehicleTakesItsPaintSteeringAndInTheZuvocaly
   ASSERT_NE(mounted, nullptr) << "without a gun of its own it mounts the round manager's";
   EXPECT_EQ(mounted->localPosition(), (Vec3{0, 1, 0}));
   settings().setInt("Zuvocalypse", 0);
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+TEST_F(CarControlDriving, WheelsOnAnEnemyWreckTheVehicleAndTheStepEndsThere) {
+  GameObject* tank = engine.createObject("Tank_Hull");
+  tank->setTag("Enemy");
+  tank->transform().setPosition({0, 0.5f, 0});
+  tank->addComponent<BoxCollider>()->setSize({8, 1, 8});
+  CarControl* car = spawnWheeled("vehicle_atv", {0, 1.3f, 0});
+  int n = 0;
+  while (!car->crashed && n < 120) {
+    frame();
+    ++n;
+  }
+  EXPECT_TRUE(car->crashed) << "a wheel on an enemy wrecks the vehicle";
+  EXPECT_TRUE(gm->gameOver);
+  EXPECT_FALSE(car->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace zuvo::test
+
+namespace zuvo::test {
+namespace {
+
+TEST_F(CarControlDriving, AWaypointHandsCiviliansTheirNextTargetAndNobodyElse) {
+  GameObject* next = engine.createObject("Next");
+  waypoint* point = engine.createObject("Waypoint")->addComponent<waypoint>();
+  point->nextTarget = next->ref();
+  GameObject* source = engine.scenes().loadTemplate("rally_npc_bubble");
+  GameObject* first = engine.createObject("First");
+  auto make = [&](const char* tag, Vec3 at) {
+    InstantiateOptions where;
+    where.position = at;
+    where.startInactive = true;
+    GameObject* car = engine.instantiate(*source, where);
+    car->setTag(tag);
+    car->getComponent<NPC>()->target = first->ref();
+    car->setActive(true);
+    return car;
+  };
+  GameObject* civilian = make("Civilian", {0, 0.3f, 0});
+  GameObject* rival = make("Enemy", {20, 0.3f, 0});
+  frame();
+  Collider* part = civilian->getComponentInChildren<Collider>();
+  point->OnTriggerEnter(part);
+  EXPECT_EQ(civilian->getComponent<NPC>()->target.get(), next) << "a part of a civilian car counts as the car";
+  point->OnTriggerEnter(rival->getComponent<Collider>());
+  EXPECT_EQ(rival->getComponent<NPC>()->target.get(), first) << "only civilians follow waypoints";
+  point->nextTarget = ObjectRef();
+  civilian->getComponent<NPC>()->target = first->ref();
+  point->OnTriggerEnter(part);
+  EXPECT_EQ(civilian->getComponent<NPC>()->target.get(), first) << "no next target: the old one stays";
 }
 
 }  // namespace
