@@ -6,7 +6,8 @@
 //    on a busy machine);
 //  - BM_MallSteadyFrame (and BM_MoonSteadyFrame): one frame of a round under way (5 s in): wall time
 //    per frame, game seconds per wall and per processor second, and heap
-//    allocations per frame;
+//    allocations per frame; BM_RallycrossSteadyFrame the same on the
+//    rallycross lap stage with the BUBBLE;
 //  - BM_MallPhysicsNavigationVsRaw: the mall's bodies and agents stepped for
 //    two game seconds by Bullet and DetourCrowd alone (a copy of the world's
 //    collision objects and a crowd of the same agents on the same mesh)
@@ -105,24 +106,30 @@ BENCHMARK(BM_MallRoundHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- One frame under way --------------------------------------------------------------
 
-void BM_MallSteadyFrame(benchmark::State& state) {
-  const QuietLog quiet;
-  MallSession mall;
-  if (!mall.ready()) {
-    state.SkipWithError("no mall round");
+// Frames of a round 5 s under way: wall time per frame, game seconds per
+// wall and per processor second, heap allocations per frame.
+void steadyFrames(benchmark::State& state, MallSession& round) {
+  if (!round.ready()) {
+    state.SkipWithError("no round");
     return;
   }
-  mall.runUntil(5);
+  round.runUntil(5);
   const uint64_t allocationsBefore = allocationCount();
   const auto start = WallClock::now();
   const double cpuStart = cpuSeconds();
-  for (auto _ : state) mall.frame();
+  for (auto _ : state) round.frame();
   const double seconds = secondsSince(start), cpu = cpuSeconds() - cpuStart;
   const double n = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocationsBefore) / n;
   state.counters["us_per_frame"] = seconds * 1e6 / n;
   state.counters["x_real_time"] = n / 60.0 / seconds;
   state.counters["x_cpu_time"] = n / 60.0 / cpu;
+}
+
+void BM_MallSteadyFrame(benchmark::State& state) {
+  const QuietLog quiet;
+  MallSession mall;
+  steadyFrames(state, mall);
 }
 // A fixed count of frames (5 s), so every run measures the same stretch of the round.
 BENCHMARK(BM_MallSteadyFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
@@ -131,21 +138,19 @@ BENCHMARK(BM_MallSteadyFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 void BM_MoonSteadyFrame(benchmark::State& state) {
   const QuietLog quiet;
   MallSession moon(3, "moon", std::string("MOON_BUGGY"));
-  if (!moon.ready()) {
-    state.SkipWithError("no moon round");
-    return;
-  }
-  moon.runUntil(5);
-  const uint64_t allocationsBefore = allocationCount();
-  const auto start = WallClock::now();
-  for (auto _ : state) moon.frame();
-  const double seconds = secondsSince(start);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocationCount() - allocationsBefore) / n;
-  state.counters["us_per_frame"] = seconds * 1e6 / n;
+  steadyFrames(state, moon);
 }
 // 3 s: with this seed the buggy is still driving from 5 s to 8 s.
 BENCHMARK(BM_MoonSteadyFrame)->Iterations(180)->Unit(benchmark::kMicrosecond);
+
+// The same on the rallycross lap stage with a wheel-physics vehicle, its
+// computer-driven rivals and the police.
+void BM_RallycrossSteadyFrame(benchmark::State& state) {
+  const QuietLog quiet;
+  MallSession rally(3, "rallycross", std::string("BUBBLE"));
+  steadyFrames(state, rally);
+}
+BENCHMARK(BM_RallycrossSteadyFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // --- Physics and navigation against Bullet and DetourCrowd alone ----------------------------
 

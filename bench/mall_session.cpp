@@ -44,7 +44,7 @@ MallSession::MallSession(uint64_t seed, const std::string& stage, const std::opt
   if (render) input_->setScreenSize(render->renderSize().width, render->renderSize().height);
   SceneManager& scenes = engine.scenes();
   if (!render || !scenes.loadRegistry() || !startStageRound(engine, stage, vehicle, [this] { return timer_.nextFrameUs(); })) {
-    log::error("bench", "the round needs the render module and the 'splash' and '" + stage + "' scenes");
+    log::error("bench", "the " + stage + " round needs the render module and the 'splash' and '" + stage + "' scenes");
     return;
   }
   autopilot_.emplace(engine, queued_);

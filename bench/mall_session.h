@@ -1,9 +1,11 @@
 #pragma once
-// The mall round as the headless runner plays it, for benchmarks: an engine
+// A stage round as the headless runner plays it, for benchmarks: an engine
 // with the runner's modules (null renderer, no sound, in-memory settings),
-// "splash" for the process-wide managers, then the stage from
-// assets/scenes/mall.json, with the built-in driver steering. The navigation
-// bake is cached in a folder under the system's temporary directory.
+// "splash" for the process-wide managers, then the stage (the mall unless
+// named) with the chosen vehicle (the stored one unless named) and the
+// built-in driver steering. The navigation bake is cached in a folder under
+// the system's temporary directory.
+#include <string>
 #include <memory>
 #include <optional>
 #include <string>

@@ -39,6 +39,8 @@
 #include "vehicles/push_cs.h"
 #include "vehicles/skidmarker_cs.h"
 #include "vehicles/speeding_value.h"
+#include "vehicles/vehicle_components.h"
+#include "stage/stage_components.h"
 
 namespace zuvo {
 
@@ -93,6 +95,8 @@ void registerGameComponents() {
   registerMenuComponents(registry);
   registerPurchaseComponents(registry);
   registerPaintShopComponents(registry);
+  registerVehicleComponents(registry);
+  registerStageComponents(registry);
 }
 
 }  // namespace zuvo

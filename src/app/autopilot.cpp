@@ -12,6 +12,7 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics_api.h"
 #include "platform/physics/rigidbody.h"
+#include "round/checkpoint_cs.h"
 #include "round/general_manager.h"
 
 namespace zuvo {
@@ -46,12 +47,36 @@ struct Outcome {
   float open = 0;      // 0..1: how far ahead is clear at its end
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
   float cover = 0;     // 0..1: the share of near pursuers with an obstacle in their way at its end (1 with none near)
+  float progress = 0;  // -1..1: on a lap stage, how much nearer the next gate its end lies, for the distance driven
 };
+
+// The gate to drive through next on a lap stage.
+struct LapTarget {
+  bool active = false;
+  Vec3 gate;
+};
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+LapTarget nextGate(const GeneralManager* gm) {
+  LapTarget target;
+  if (!gm || !gm->levelHasLapSystem) return target;
+  for (const Ref<CheckpointCS>& ref : gm->raceCheckpoint) {
+    const CheckpointCS* gate = ref.get();
+    if (!gate || gate->porttinumero != gm->nextCheckpoint) continue;
+    target.active = true;
+    target.gate = gate->transform().position();
+    break;
+  }
+  return target;
+}
 
 // Seconds of look-ahead: long enough to turn the vehicle right round at full
 // lock after the steering has eased in (from 1.5 s for the nimblest to 5 s).
 float lookAhead(const AutopilotHandling& h) {
-  const float yawRate = std::max(0.1f, h.turnSpeed) * 30 * (3.14159265f / 180);
+  // A wheel-physics vehicle turns at its turnSpeed less up to 1, in radians per second.
+  const float yawRate = h.wheelPhysics ? std::max(0.1f, h.turnSpeed - 1)
+                                       : std::max(0.1f, h.turnSpeed) * 30 * (3.14159265f / 180);
   const float easeIn = h.directSteer ? 0 : 1 / std::max(0.5f, h.steerSpeed);
   return std::clamp(2.0f * 3.14159265f / yawRate + easeIn, 1.5f, 5.0f);
 }
@@ -93,7 +118,7 @@ float escapeFrom(const AutopilotState& end, const AutopilotHandling& h, const Pa
 
 // Follows `plan` to the first touch of an obstacle, noting when a pursuer
 // first comes close; a plan that stays clear to the end is scored there.
-Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon) {
+Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& probe, float horizon, const LapTarget& lap) {
   AutopilotState s = v.state;
   Outcome out;
   bool crowded = false;
@@ -111,6 +136,11 @@ Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& pro
   out.open = probe.openness(s);
   out.away = probe.away(s, horizon);
   out.cover = probe.cover(s, horizon);
+  if (lap.active) {
+    const float driven = std::max(1.0f, flatDistance(v.state.position, s.position));
+    out.progress = std::clamp((flatDistance(v.state.position, lap.gate) - flatDistance(s.position, lap.gate)) / driven,
+                              -1.0f, 1.0f);
+  }
   return out;
 }
 
@@ -121,7 +151,7 @@ Autopilot::Steer steerOf(int key) {
 float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last) {
   const float steering = (plan.first != 0 ? std::min(plan.switchAt, horizon) : 0) +
                          (plan.then != 0 ? std::max(0.0f, horizon - plan.switchAt) : 0);
-  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover -
+  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover + 3 * o.progress -
                 1.0f * steering / horizon;
   const Autopilot::Steer first = steerOf(plan.first);
   if (first != last) {
@@ -162,10 +192,11 @@ Autopilot::Steer Autopilot::decide(Transform& vehicle) {
   const Physics::QueryBatch batch;  // nothing moves while the plans are probed
   const PathProbe probe(v, root, threatPositions_, threatVelocities_);
   const float horizon = lookAhead(v.handling);
+  const LapTarget lap = nextGate(GeneralManager::Instance.get());
   const Plan* best = &kPlans[0];
   float bestScore = -1e30f;
   for (const Plan& plan : kPlans) {
-    const float score = planScore(plan, follow(plan, v, probe, horizon), horizon, lastChoice_);
+    const float score = planScore(plan, follow(plan, v, probe, horizon, lap), horizon, lastChoice_);
     if (score > bestScore) {
       bestScore = score;
       best = &plan;

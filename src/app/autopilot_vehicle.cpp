@@ -11,7 +11,9 @@
 #include "platform/input/key_axis.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicles/car_control.h"
 #include "vehicles/car_ctrl_cs.h"
+#include "vehicles/car_control_rules.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
 #include "vehicles/moon_car_ctrl.h"
@@ -77,6 +79,21 @@ AutopilotVehicle readAutopilotVehicle(Transform& root) {
     readBuggy(*buggy, root, v);
     if (const Collider* c = buggy->colli.get()) readFootprint(c->gameObject(), root, h);
     else readFootprint(object, root, h);
+  } else if (const CarControl* wheeled = object.getComponent<CarControl>()) {
+    h.wheelPhysics = true;
+    h.topSpeed = wheeled->speed * static_cast<float>(wheeled->wheelCount);
+    h.straightGrip = wheeled->initFriction;
+    h.sideGrip = wheeled->sideFriction;
+    h.acceleration = wheeled->acceleration;
+    h.turnSpeed = wheeled->turnSpeed;
+    const Rigidbody* body = wheeled->rb.get();
+    const Vec3 v = body ? body->velocity() : forward * (h.topSpeed * wheeled->friction);
+    s.travel = {v.x, 0, v.z};
+    s.pull = wheeled->targetDir;
+    s.speed = 1;
+    s.grip = wheeled->friction;
+    s.wheelSteer = wheeled->tmpSteer;
+    readFootprint(object, root, h);
   } else {
     const CarTuning tuning;
     h.topSpeed = tuning.speed;
@@ -92,7 +109,13 @@ AutopilotVehicle readAutopilotVehicle(Transform& root) {
     readFootprint(object, root, h);
   }
   h.steerSpeed = h.turnSpeed;
-  if (const GamepadManager* pad = GamepadManager::Instance.get()) {
+  if (h.wheelPhysics) {
+    if (const GamepadManager* pad = GamepadManager::Instance.get()) {
+      h.directSteer = pad->version2;
+      h.deadZone = pad->treshold;
+      s.steer = pad->steer;
+    }
+  } else if (const GamepadManager* pad = GamepadManager::Instance.get()) {
     h.steerSpeed = pad->steerSpeed;
     h.directSteer = pad->version2;
     h.deadZone = pad->treshold;
@@ -103,11 +126,29 @@ AutopilotVehicle readAutopilotVehicle(Transform& root) {
   return v;
 }
 
+namespace {
+// The wheel-physics controller's pull and yaw (car_control_rules.h), with full throttle.
+void advanceWheeled(AutopilotState& s, const AutopilotHandling& h, float dt) {
+  s.wheelSteer = lerp(s.wheelSteer, s.steer, h.turnSpeed * dt);
+  s.grip = lerp(s.grip, std::fabs(s.wheelSteer) > 0.5f ? h.sideGrip : h.straightGrip, dt);
+  const float velMag = s.travel.magnitude();
+  const Vec3 drive = headingOf(s.yaw) * (s.grip * h.topSpeed);
+  s.pull = velMag > 10 ? s.pull + (drive - s.pull) * std::clamp(h.turnSpeed * dt, 0.0f, 1.0f) : drive;
+  s.travel += (s.pull - s.travel) * std::clamp(s.grip * s.grip * dt, 0.0f, 1.0f);
+  s.yaw += car_control::yawRate(s.wheelSteer, h.turnSpeed, velMag) * dt;
+  s.position += s.travel * dt;
+}
+}  // namespace
+
 void advance(AutopilotState& s, const AutopilotHandling& h, int key, float dt) {
   s.axis = nextAxis(s.axis, key, dt);
   // Left wins, as in the steering input.
   const float target = key < 0 || s.axis < -h.deadZone ? -1.0f : key > 0 || s.axis > h.deadZone ? 1.0f : 0.0f;
   s.steer = h.directSteer ? target : lerp(s.steer, target, h.steerSpeed * dt);
+  if (h.wheelPhysics) {
+    advanceWheeled(s, h, dt);
+    return;
+  }
   const grip::GripRates rates{h.straightGrip, h.sideGrip, h.acceleration, h.deceleration, h.angleLimit};
   s.grip = grip::nextFriction(s.grip, rates, target != 0, false, s.travel, headingOf(s.yaw), dt);
   s.yaw += s.steer * h.turnSpeed * kYawPerTurn * dt;

@@ -21,6 +21,11 @@ struct AutopilotHandling {
   float steerSpeed = 4.65f;     // easing rate of the steering value
   bool directSteer = false;     // the steering value jumps to the key's direction
   float deadZone = 0.1f;        // of the "Horizontal" axis, which keeps steering a moment after a key is let go
+  // A wheel-physics vehicle (CarControl): the velocity is pulled toward the
+  // facing times grip x topSpeed (its motor per unit of grip), the yaw rate
+  // comes straight from its own eased steering, and steerSpeed/turnSpeed are
+  // its turnSpeed. `travel` is then the velocity itself and `speed` 1.
+  bool wheelPhysics = false;
   Vec3 halfExtents{0.95f, 0.75f, 2.15f};  // of the collider box, in the vehicle's frame
   Vec3 centre{0, 0.75f, 0};               // the box's centre in the vehicle's frame
 };
@@ -33,6 +38,8 @@ struct AutopilotState {
   float grip = 2;
   float steer = 0;
   float axis = 0;  // the arrow keys' eased "Horizontal" axis
+  float wheelSteer = 0;  // a wheel-physics vehicle's own eased steering
+  Vec3 pull;             // and the velocity it pulls toward
 };
 
 struct AutopilotVehicle {

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "round/general_manager.h"
+#include "vehicles/car_control.h"
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/moon_car_ctrl.h"
 #include "vehicles/vehicle_templates.h"
@@ -13,10 +14,13 @@ std::string drivenVehicleKey(const GeneralManager& gm, const std::string& chosen
   const GameObject* player = gm.player.get();
   if (player && player->getComponent<MoonCarCtrl>()) return std::string(kMoonBuggyKey);
   const GameObject* vehicleTemplate = gm.playerPrefab.get();
-  if (vehicleTemplate && vehicleTemplate->getComponent<MoonCarCtrl>()) return std::string(kMoonBuggyKey);
-  const CarCtrlCS* controller = vehicleTemplate ? vehicleTemplate->getComponent<CarCtrlCS>() : nullptr;
-  if (!controller) return chosen;
-  const auto key = vehicleKeyFromName(carTypeName(controller->myType));
+  if (!vehicleTemplate) return chosen;
+  if (vehicleTemplate->getComponent<MoonCarCtrl>()) return std::string(kMoonBuggyKey);
+  CarType type;
+  if (const CarCtrlCS* controller = vehicleTemplate->getComponent<CarCtrlCS>()) type = controller->myType;
+  else if (const CarControl* wheeled = vehicleTemplate->getComponent<CarControl>()) type = wheeled->myType;
+  else return chosen;
+  const auto key = vehicleKeyFromName(carTypeName(type));
   return key ? std::string(*key) : chosen;
 }
 

@@ -69,6 +69,7 @@ std::string roundJson(const RoundReport& r, uint64_t seed, const RoundExtras& ex
       .add("frames", r.frames)
       .add("restarts", extras.restarts)
       .add("capped", extras.capped);
+  if (r.lapStage) w.add("laps", r.laps).add("best_lap", r.bestLap);
   if (extras.drawn) {
     w.add("draw_calls", static_cast<uint64_t>(extras.drawn->drawCalls))
         .add("triangles", static_cast<uint64_t>(extras.drawn->triangles));

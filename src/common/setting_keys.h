@@ -33,6 +33,11 @@ inline constexpr std::string_view kBlueCollarHero = "BlueCollarHero";
 inline constexpr std::string_view kOfficerDown = "OfficerDown";
 inline constexpr std::string_view kPosted = "Posted";
 
+// Lap records, shared by every lap stage.
+inline constexpr std::string_view kLapTime = "lap_time";
+inline constexpr std::string_view kSlowestLap = "SlowestLap";
+inline constexpr std::string_view kFullLap = "FullLap";
+
 // Start-up.
 inline constexpr std::string_view kFirstBoot = "FirstBoot";
 inline constexpr std::string_view kStartNumber = "StartNumber";

@@ -2,6 +2,8 @@
 
 #include "platform/core/type_info.h"
 #include "round/basic_game_over_info.h"
+#include "round/checkpoint_cs.h"
+#include "round/lap_time_text.h"
 #include "round/game_over_pause_gui.h"
 #include "round/game_over_visibility.h"
 #include "round/level_loader.h"
@@ -46,6 +48,8 @@ void registerFlowComponents(ComponentRegistry& registry) {
   registry.add<ButtonPause>();
   registry.add<ButtonResume>();
   registry.add<basicGameOverInfo>();
+  registry.add<CheckpointCS>();
+  registry.add<LapTimeText>();
 }
 
 }  // namespace zuvo

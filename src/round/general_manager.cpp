@@ -143,13 +143,7 @@ void GeneralManager::GameStart() {
   }
 
   const std::string stage = MySceneLoader::loadedLevelName();
-  totalCheckpoints = 0;
-  levelHasLapSystem = false;
-  raceCheckpoint.clear();
-  lapTime = 0;
-  nextCheckpoint = 0;
-  lapsDone = -1;
-  checkpointsVisited = 0;
+  ResetLapSystem();
   if (isLapStage(stage)) SetupLapSystem();
 
   roundAdverts().GameStart();

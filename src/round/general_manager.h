@@ -17,6 +17,8 @@
 
 namespace zuvo {
 
+class CheckpointCS;
+class LapTimeText;
 class Task;
 
 class GeneralManager : public Component {
@@ -82,7 +84,7 @@ class GeneralManager : public Component {
   int64_t lapStartedAtUs = 0;
   bool isZuvocalypse = false;
   int totalCheckpoints = 0;
-  std::vector<ObjectRef> raceCheckpoint;  // the stage's checkpoint objects
+  std::vector<Ref<CheckpointCS>> raceCheckpoint;  // the stage's lap gates, in no particular order
   int currentCivilians = 0;
   int currentZombies = 0;
   // Paint and road-user textures, by texture name.
@@ -90,7 +92,7 @@ class GeneralManager : public Component {
   std::vector<std::string> NPCRandomTextures;
   std::vector<std::string> currentCarTextures;
   float latestLapTime = 0;
-  ObjectRef lapText;
+  Ref<LapTimeText> lapText;
   int playCount = 0;             // restarts since the last interstitial
   bool applicationHasFocus = true;
   float nextTrackingMark = std::numeric_limits<float>::infinity();
@@ -191,9 +193,20 @@ class GeneralManager : public Component {
   std::string getLeaderboardID() const;
   void BuildVehicleSets();
 
-  // --- Laps ------------------------------------------------------------------
-  // The lap system comes with the lap gates; until then no stage runs one.
-  void SetupLapSystem() {}
+  // --- Laps (general_manager_laps.cpp) --------------------------------------
+  // Gates are driven in order 0..N-1; the first lap completes on the second
+  // pass through gate 0, every later one after N more gates. The fastest and
+  // slowest laps ever are stored ("lap_time", "SlowestLap"), even on a stage
+  // without a lap time display.
+  void SetupLapSystem();
+  void ResetLapSystem();
+  void PlayerEntersCheckpoint(int id);
+  void DidLap();
+  // Green for the gate to take next, red for the others; gates without a
+  // renderer are skipped.
+  void CheckpointColors();
+  void setCurrentCheckpoint(int id) { nextCheckpoint = id; }
+  int getCurrentCheckpoint() const { return nextCheckpoint; }
 
   // --- Steps of game over, public for the displays and tests -------------------
   void ScoreHelper();

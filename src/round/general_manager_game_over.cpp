@@ -27,7 +27,7 @@
 namespace zuvo {
 
 namespace {
-SettingsStore& settings() { return Engine::current().settings(); }
+SettingsStore& gameOverSettings() { return Engine::current().settings(); }
 
 constexpr float kRestartPhaseDelay = 2.8f;
 constexpr float kInterstitialBreak = 1.0f;
@@ -68,15 +68,15 @@ void GeneralManager::ScoreHelper() {
   const std::string stage = MySceneLoader::loadedLevelName();
 
   plusMoney_ = gameStarted ? creditBonus(t, bonusParams()) : 0;
-  settings().setInt(keys::kPlusMoney, plusMoney_);
-  if (score > settings().getInt(keys::bestScore(stage))) settings().setInt(keys::bestScore(stage), score);
+  gameOverSettings().setInt(keys::kPlusMoney, plusMoney_);
+  if (score > gameOverSettings().getInt(keys::bestScore(stage))) gameOverSettings().setInt(keys::bestScore(stage), score);
   if (ScoreManager* stats = ScoreManager::Instance.get()) stats->setHighscore(lastSelectedStage, t);
   const bool record = t > readStoredTime(keys::bestTime(stage));
-  if (record) settings().setFloat(keys::bestTime(stage), t);
+  if (record) gameOverSettings().setFloat(keys::bestTime(stage), t);
 
   // The deposit's save writes the credits and the records in one transaction.
   if (DataManager* store = DataManager::Instance.get()) store->Deposit(plusMoney_);
-  settings().save();  // without a progress store
+  gameOverSettings().save();  // without a progress store
 
   if (record) {
     if (DataManager* store = DataManager::Instance.get()) store->SetHighscore(stage, t);
@@ -114,11 +114,14 @@ void GeneralManager::reportRound(int plusMoney) {
   r.wrecks = thisRoundWrecks;
   r.pursuersWrecked = roundPursuersDown;
   r.credits = plusMoney;
-  r.bank = readStoredInt(settings(), keys::kTotalMoney);
+  r.bank = readStoredInt(gameOverSettings(), keys::kTotalMoney);
   r.bestTime = readStoredTime(keys::bestTime(roundStage));
   r.newRecord = newRecord;
   if (DataManager* store = DataManager::Instance.get()) r.unlocked = store->unlockedCount();
   r.frames = Time::frameCount();
+  r.lapStage = levelHasLapSystem;
+  r.laps = lapsDone + 1;
+  r.bestLap = gameOverSettings().getFloat(keys::kLapTime);
   reportRoundEnd(r);
 }
 
@@ -131,7 +134,7 @@ void GeneralManager::RestartPhase() {
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
   time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
-  settings().setInt(keys::kZombieKillCount, saturatingAdd(readStoredInt(settings(), keys::kZombieKillCount), zombiescore));
+  gameOverSettings().setInt(keys::kZombieKillCount, saturatingAdd(readStoredInt(gameOverSettings(), keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }
 

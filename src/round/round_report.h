@@ -21,6 +21,9 @@ struct RoundReport {
   bool newRecord = false;
   int unlocked = 0;     // products owned (without "global"), 0 without a progress store
   std::uint64_t frames = 0;  // engine frames run when the round ended
+  bool lapStage = false;     // the round ran the lap system
+  int laps = 0;              // laps completed this round
+  float bestLap = 0;         // stored fastest lap ever ("lap_time"), 0 before any lap
 };
 
 using RoundEndListener = std::function<void(const RoundReport&)>;

@@ -11,7 +11,7 @@
 namespace zuvo {
 
 namespace {
-SettingsStore& settings() { return Engine::current().settings(); }
+SettingsStore& splashSettings() { return Engine::current().settings(); }
 
 void seedInt(SettingsStore& s, std::string_view key, int value) {
   if (!s.hasKey(key)) s.setInt(key, value);
@@ -46,21 +46,21 @@ int advanceBootCounter(SettingsStore& s) {
 // Quality level 1 whatever "Shadows" holds; the stage cameras apply "Shadows".
 void SplashScreen::Awake() {
   graphicsQuality().setQualityLevel(1, true);
-  settings().setInt(keys::kFirstBoot, 1);
+  splashSettings().setInt(keys::kFirstBoot, 1);
 }
 
 void SplashScreen::Start() {
   Time::setTargetFrameRate(60);
-  seedFirstRunSettings(settings());
+  seedFirstRunSettings(splashSettings());
   if (GeneralManager* gm = GeneralManager::Instance.get()) gm->alkuMenu = 1;
-  moneskaynnistys = advanceBootCounter(settings());
+  moneskaynnistys = advanceBootCounter(splashSettings());
   TimedSceneChange::Start();
 }
 
 void SplashScreen::Onwards() {
-  seedString(settings(), "PlayerName");
-  seedString(settings(), "RecordName");
-  settings().save();
+  seedString(splashSettings(), "PlayerName");
+  seedString(splashSettings(), "RecordName");
+  splashSettings().save();
   TimedSceneChange::Onwards();
 }
 

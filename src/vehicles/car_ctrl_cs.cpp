@@ -24,7 +24,7 @@
 #include "vehicles/player_blocker.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
-#include "vehicles/paint_key.h"
+#include "vehicles/paint_parts.h"
 #include "common/setting_keys.h"
 
 namespace zuvo {
@@ -119,15 +119,7 @@ void CarCtrlCS::CreateSkidmarks() {
 }
 
 void CarCtrlCS::Start() {
-  children.clear();
-  myParts.clear();
-  for (Renderer* r : gameObject().getComponentsInChildren<Renderer>()) {
-    if (!r->enabled()) continue;
-    children.emplace_back(r);
-    const ObjectRef part = r->gameObject().ref();
-    if (isCarPartName(r->gameObject().name()) && std::find(myParts.begin(), myParts.end(), part) == myParts.end())
-      myParts.push_back(part);
-  }
+  collectPaintParts(gameObject(), children, myParts);
   GeneralManager* gm = GeneralManager::Instance.get();
   if (!parked) {
     Paint();
@@ -158,16 +150,7 @@ void CarCtrlCS::Start() {
   if (!settings().hasKey(keys::kPosted)) settings().setInt(keys::kPosted, 1);
 }
 
-void CarCtrlCS::Paint() {
-  const std::string key = paintKey(myType);
-  GeneralManager* gm = GeneralManager::Instance.get();
-  if (myParts.empty() || !gm || !settings().hasKey(key)) return;
-  const std::string texture = gm->getCarTexture(settings().getInt(key));
-  for (const ObjectRef& part : myParts) {
-    if (!part) continue;
-    if (auto* renderer = part->getComponent<MeshRenderer>()) renderer->material().texture = texture;
-  }
-}
+void CarCtrlCS::Paint() { paintParts(myParts, myType); }
 
 void CarCtrlCS::GetGun() {
   GeneralManager* gm = GeneralManager::Instance.get();

@@ -17,3 +17,19 @@ function(expect json key expected)
     message(FATAL_ERROR "expected ${key} = ${expected}, got ${value} in ${json}")
   endif()
 endfunction()
+
+# Fails the test unless two runs printed the same; otherwise puts the rounds
+# the first printed (one JSON object a line) in `out_var` as a list and
+# checks there are `count` of them.
+function(same_rounds first second count out_var)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "the same seed played differently:\n${first}\n---\n${second}")
+  endif()
+  string(STRIP "${first}" text)
+  string(REPLACE "\n" ";" rounds "${text}")
+  list(LENGTH rounds n)
+  if(NOT n EQUAL count)
+    message(FATAL_ERROR "expected ${count} rounds, got ${n}:\n${text}")
+  endif()
+  set(${out_var} "${rounds}" PARENT_SCOPE)
+endfunction()

@@ -10,9 +10,9 @@
 namespace zuvo::test {
 namespace {
 
-class Camera : public Component {
+class StandInCamera : public Component {
  public:
-  static void describe(TypeBuilder<Camera>& b) { b.name("Camera"); }
+  static void describe(TypeBuilder<StandInCamera>& b) { b.name("Camera"); }
 };
 
 using RoundManager = RoundTest;
@@ -115,7 +115,7 @@ TEST_F(RoundManager, CameraRigsAndThePlayerAreKeptAsHandles) {
   GameObject* rig = engine.createObject("ChaseRig");
   GameObject* holder = engine.createObject("Holder");
   holder->transform().setParent(&rig->transform());
-  holder->addComponent<Camera>();
+  holder->addComponent<StandInCamera>();
   gm->SetChaseCam(rig);
   EXPECT_EQ(gm->chaseCam.get(), holder);
   gm->SetClassicCam(engine.createObject("EmptyRig"));

@@ -117,7 +117,8 @@ TEST_F(RoundStart, ZombieHitsAddTheRunningTallyAndStepTheAchievement) {
 TEST_F(RoundStart, LapStagesAndTheZuvocalypsePositionSamples) {
   enterScene("desert");
   startRound();
-  EXPECT_FALSE(gm->levelHasLapSystem) << "no lap system until the lap gates exist";
+  EXPECT_TRUE(gm->levelHasLapSystem) << "a lap stage runs the lap system";
+  EXPECT_EQ(gm->totalCheckpoints, 0) << "with the gates its scene holds: none here";
   settings().setInt("Zuvocalypse", 1);
   GameObject* car = engine.createObject("car");
   car->transform().setPosition({5, 0, 7});

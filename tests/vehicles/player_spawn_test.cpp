@@ -64,7 +64,8 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
   };
   const Case cases[] = {
       {0, 5, "PELAAJA_SEDAN(Clone)", "spawning the stored selection 'SEDAN'"},
-      {1, 0, "PELAAJA_CAR(Clone)", "no vehicle template for 'BUBBLE'; driving the CAR instead"},
+      {1, 0, "PELAAJA_BUBBLE(Clone)", "spawning the stored selection 'BUBBLE'"},
+      {0, 8, "PELAAJA_CAR(Clone)", "no vehicle template for 'DUMMY'; driving the CAR instead"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -124,8 +125,9 @@ TEST_F(Spawning, TheSelectionIsMadeAsTheVehicleScreenMakesIt) {
       {"CAR", "CAR", 0, 0, "CAR"},
       {"ice_cleaner", "ICE CLEANER", 0, 23, "ICE CLEANER"},
       {"Big Rig", "BIG RIG", 0, 27, "BIG RIG"},
-      {"BUBBLE", "BUBBLE", 1, 0, "CAR"},
-      {"TRIKE", "TRIKE", 2, 2, "CAR"},
+      {"BUBBLE", "BUBBLE", 1, 0, "BUBBLE"},
+      {"TRIKE", "TRIKE", 2, 2, "TRIKE"},
+      {"DUMMY", "DUMMY", 0, 8, "CAR"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,29 @@
+#include "vehicles/vehicle_components.h"
+
+#include "platform/core/type_info.h"
+#include "vehicles/axle_info.h"
+#include "vehicles/car_control.h"
+#include "vehicles/car_control_pc.h"
+#include "vehicles/npc.h"
+#include "vehicles/npc_waypoint.h"
+#include "vehicles/skid_pooler.h"
+#include "vehicles/skidmarker.h"
+#include "vehicles/tilt_cs.h"
+#include "vehicles/wheel_align.h"
+
+namespace zuvo {
+
+void registerVehicleComponents(ComponentRegistry& registry) {
+  registry.add<AxleInfo>();
+  registry.add<CarControl>();
+  registry.add<PC>();
+  registry.add<NPC>();
+  registry.add<waypoint>();
+  registry.add<WheelAlign>();
+  registry.add<SkidPooler>();
+  registry.add<Skidmarker>();
+  registry.add<findCurrentSkid>();
+  registry.add<TiltCS>();
+}
+
+}  // namespace zuvo
