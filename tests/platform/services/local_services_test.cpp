@@ -18,6 +18,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/services/default_backend.h"
+#include "platform/services/fake_services.h"
 #include "platform/services/services_module.h"
 #include "support/temp_folder.h"
 
@@ -302,6 +304,20 @@ TEST_F(LocalServicesTest, WritesWaitingAtQuitAreCarriedOut) {
   }
   auto s = signedIn();
   EXPECT_EQ(lines(board(*s, "mall")), std::vector<std::string>{"p1:123:1"});
+}
+
+TEST_F(LocalServicesTest, TheGameUsesServicesDbWithTheShippedIdsUnlessTheRunMustRepeat) {
+  EXPECT_NE(dynamic_cast<FakeServices*>(makeServicesBackend(dir.path(), true).get()), nullptr);
+  EXPECT_NE(dynamic_cast<FakeServices*>(makeServicesBackend("", false).get()), nullptr);
+  auto backend = makeServicesBackend(dir.path(), false);
+  auto* local = dynamic_cast<LocalServices*>(backend.get());
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  ask(*local, req(RequestKind::SignIn));
+  EXPECT_EQ(ask(*local, req(RequestKind::ReportScore, "leaderboard_mall", 5)).status, Status::Ok);
+  EXPECT_EQ(ask(*local, req(RequestKind::ReportScore, "mall_time", 5)).status, Status::InvalidId);
+  EXPECT_EQ(ask(*local, req(RequestKind::IncrementAchievement, "achievement_zombie_splasher_10_000", 1)).status,
+            Status::Ok);
 }
 
 std::string integrityCheck(const std::string& path) {
