@@ -195,7 +195,8 @@ TEST_F(LocalServicesTest, SignInAnswersAfterItsShortDelayOtherRequestsAtTheNextP
 }
 
 TEST_F(LocalServicesTest, ASaveSlotRoundTripsItsBytes) {
-  const std::string bytes("MySaves\0\xff\x01 text", 17);
+  static constexpr char kRaw[] = "MySaves\0\xff\x01 text";
+  const std::string bytes(kRaw, sizeof kRaw - 1);  // with the NUL inside, not the last
   {
     auto s = signedIn();
     Answer a = ask(*s, req(RequestKind::OpenSlot, "zuvo"));
