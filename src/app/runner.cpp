@@ -30,6 +30,8 @@
 #include "platform/physics/physics_module.h"
 #include "platform/render/render_module.h"
 #include "platform/render/window.h"
+#include "platform/services/default_backend.h"
+#include "platform/services/services_module.h"
 #include "platform/runtime/window_events.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/json_writer.h"
@@ -179,6 +181,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
     else replayed.emplace(engine, input, options, roundCap.seconds(), joinDataFile(dataDir, "last_round.replay").value_or(""));
     engine.addModule(std::make_unique<AudioModule>(engine, options.headless || options.screenshot ? AudioOutput::None : AudioOutput::Device));
     engine.addModule(std::make_unique<TweenModule>(engine));
+    engine.addModule(std::make_unique<ServicesModule>(
+        engine, services::makeServicesBackend(dataDir, options.headless || replay.has_value())));
     engine.addModule(std::make_unique<PhysicsModule>(engine));
     engine.addModule(std::make_unique<NavigationModule>(engine, joinDataFile(dataDir, "navmesh").value_or(std::string())));
     RenderModule* render = installRenderModule(engine, options);

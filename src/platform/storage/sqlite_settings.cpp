@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/storage/sqlite_helpers.h"
 
 namespace zuvo {
 namespace {
@@ -28,24 +29,9 @@ bool fileExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// A statement that finalizes itself.
-struct Statement {
-  sqlite3_stmt* stmt = nullptr;
-  Statement() = default;
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(stmt); }
-};
-
-std::string columnText(sqlite3_stmt* stmt, int col) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
-}
-
-bool isUnreadable(int rc) {
-  const int primary = rc & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
+using sqlite::columnText;
+using sqlite::isUnreadable;
+using sqlite::Statement;
 
 class SqliteBackend final : public SettingsBackend {
  public:
@@ -133,17 +119,10 @@ SettingMap SqliteBackend::load() {
 }
 
 void SqliteBackend::moveAside() {
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = path_ + ".corrupt-" + std::to_string(n);
-    if (!fileExists(aside) && !fileExists(aside + "-wal") && !fileExists(aside + "-shm")) break;
-  }
-  if (std::rename(path_.c_str(), aside.c_str()) != 0) {
-    log::error(kTag, "cannot rename unreadable " + path_ + " to " + aside);
+  const std::string aside = sqlite::moveAside(path_);
+  if (aside.empty()) {
+    log::error(kTag, "cannot rename unreadable " + path_ + " aside");
     return;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    if (fileExists(path_ + suffix)) std::rename((path_ + suffix).c_str(), (aside + suffix).c_str());
   }
   log::warn(kTag, "unreadable settings file moved to " + aside + "; starting with empty settings");
 }
