@@ -30,6 +30,7 @@
 #include "round/garbage_collect_manager.h"
 #include "round/general_manager.h"
 #include "round/pauser.h"
+#include "social/social_components.h"
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/player_spawn.h"
 #include "vehicles/push_cs.h"
@@ -85,6 +86,7 @@ void registerGameComponents() {
   registerLocalizationComponents(registry);
   registerAudioGameComponents(registry);
   registerMenuComponents(registry);
+  registerSocialComponents(registry);
 }
 
 }  // namespace zuvo
