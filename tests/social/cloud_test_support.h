@@ -45,6 +45,14 @@ class FakeCloudSlot : public Component, public CloudSlot {
     for (const std::string& c : calls) n += c.starts_with(prefix);
     return n;
   }
+  // Delivers the oldest held answer; false when none is held.
+  bool releaseOne() {
+    if (held_.empty()) return false;
+    auto next = std::move(held_.front());
+    held_.erase(held_.begin());
+    next();
+    return true;
+  }
   // Delivers the held answers in order (and those they cause, while held).
   void release() {
     while (!held_.empty()) {
