@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(FreshDevice, CloudLoadTest,
                                          LoadCase{2, 1001, true, false},   // two more, larger bank: taken
                                          LoadCase{2, 1000, false, false},  // two more, same bank: kept
                                          LoadCase{1, 99999, false, true},  // one more: kept, logged
-                                         LoadCase{0, 1000, false, true}));  // identical: kept, logged
+                                         LoadCase{0, 1000, false, true}),  // identical: kept, logged
+                         [](const testing::TestParamInfo<LoadCase>& info) {
+                           return std::to_string(info.param.extra) + "MoreUnlocksBank" + std::to_string(info.param.bank);
+                         });
 
 TEST_F(CloudSaveTest, ABadCloudCopyNeverReplacesLocalProgressOrTheCloudCopy) {
   for (const HostileCloudText& hostile : hostileCloudTexts()) {
