@@ -43,4 +43,10 @@ class AchHooligan : public Component {
   void OnCollisionEnter(const Collision& collision) override;
 };
 
+// A marker some scenes carry; it has no behaviour of its own.
+class GpAchievementSecretCheck : public Component {
+ public:
+  static void describe(TypeBuilder<GpAchievementSecretCheck>& b) { b.name("GpAchievementSecretCheck"); }
+};
+
 }  // namespace zuvo

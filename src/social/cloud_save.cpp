@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
 #include "progress/data_manager.h"
+#include "social/cloud_bank_file.h"
 #include "social/cloud_text_decoder.h"
 
 namespace zuvo {
@@ -29,7 +30,8 @@ void CloudSave::describe(TypeBuilder<CloudSave>& b) {
       .message("CheckCloudSave", &CloudSave::CheckCloudSave)
       .message("showUI", &CloudSave::showUI)
       .message("LoadFromCloud", &CloudSave::LoadFromCloud)
-      .message("MergeWith", &CloudSave::MergeWith);
+      .message("MergeWith", &CloudSave::MergeWith)
+      .message("Save", &CloudSave::Save);
 }
 
 void CloudSave::Awake() {
@@ -218,6 +220,12 @@ void CloudSave::MergeWith(const std::string& text) {
   if (decision != MergeDecision::CloudWins) return;
   cloudSettings().setString(keys::kMySaves, text);
   if (DataManager* store = DataManager::Instance.get()) store->LoadFromPrefs();
+}
+
+void CloudSave::Save() {
+  const SettingsStore& settings = cloudSettings();
+  const int bank = settings.typeOf(keys::kTotalMoney) == SettingType::Int ? settings.getInt(keys::kTotalMoney) : 0;
+  writeBankFile(bankFileFolder, bank);
 }
 
 void CloudSave::endComparison() {

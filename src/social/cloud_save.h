@@ -35,6 +35,11 @@ class CloudSave : public Component, public CloudSaveCheck {
   // Uploads the stored "MySaves" as it is now, described with the local counts now.
   void SaveToCloud();
   void MergeWith(const std::string& text);
+  // Writes the stored bank ("totalMoney") into the local bank file in
+  // bankFileFolder; does nothing (logged) while that is empty.
+  void Save();
+  // The data folder the running game uses; set by whoever opens it.
+  static inline std::string bankFileFolder;
 
   static std::vector<std::uint8_t> ToBytes();
   static std::string FromBytes(const std::vector<std::uint8_t>& bytes);

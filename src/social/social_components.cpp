@@ -14,6 +14,7 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<AchievementCS>();
   registry.add<AchHooligan>();
   registry.add<AchTesti>();
+  registry.add<GpAchievementSecretCheck>();
 }
 
 }  // namespace zuvo
