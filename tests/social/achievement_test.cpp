@@ -12,6 +12,7 @@
 #include "social/achievement_records.h"
 
 namespace zuvo::test {
+namespace {
 
 // Achievements as the platform would list them; ids are "id:" + constant
 // name, and constants in `unknownNames` do not exist on the console.
@@ -49,8 +50,6 @@ class FakeUnlockCounter : public Component, public UnlockCounter {
   void OnDestroy() override { ServiceSlot<UnlockCounter>::withdraw(*this); }
   void UpdateData() override { ++updates; }
 };
-
-namespace {
 
 std::string idOf(std::string_view item) { return "id:" + achievementConstantName(item); }
 
