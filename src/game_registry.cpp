@@ -32,6 +32,7 @@
 #include "round/garbage_collect_manager.h"
 #include "round/general_manager.h"
 #include "round/pauser.h"
+#include "social/social_components.h"
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/crash_dummy.h"
 #include "vehicles/moon_car_ctrl.h"
@@ -97,6 +98,7 @@ void registerGameComponents() {
   registerPaintShopComponents(registry);
   registerVehicleComponents(registry);
   registerStageComponents(registry);
+  registerSocialComponents(registry);
 }
 
 }  // namespace zuvo

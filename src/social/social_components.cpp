@@ -1,0 +1,20 @@
+#include "social/social_components.h"
+
+#include "platform/core/type_info.h"
+#include "social/achievement_flags.h"
+#include "social/achievement_haistelija.h"
+#include "social/achievement_list_text.h"
+#include "social/cloud_save.h"
+
+namespace zuvo {
+
+void registerSocialComponents(ComponentRegistry& registry) {
+  registry.add<CloudSave>();
+  registry.add<AchievementHaistelija>();
+  registry.add<AchievementCS>();
+  registry.add<AchHooligan>();
+  registry.add<AchTesti>();
+  registry.add<GpAchievementSecretCheck>();
+}
+
+}  // namespace zuvo
