@@ -1,12 +1,12 @@
 #include "platform/services/service_id_table.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/io/files.h"
+#include "platform/io/json_text.h"
 
 namespace zuvo::services {
 
@@ -73,11 +73,13 @@ bool readAchievement(const nlohmann::json& entry, const std::string& name, Achie
 }  // namespace
 
 std::optional<ServiceIdTable> ServiceIdTable::parse(std::string_view json, std::string& error) {
-  const auto root = nlohmann::json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    error = "not a JSON object";
+  std::string parseError;
+  const std::optional<nlohmann::json> parsed = parseJsonText(json, parseError);
+  if (!parsed || !parsed->is_object()) {
+    error = parsed ? "not a JSON object" : parseError;
     return std::nullopt;
   }
+  const nlohmann::json& root = *parsed;
   ServiceIdTable table;
   for (const char* section : {"leaderboards", "achievements"}) {
     const auto it = root.find(section);
