@@ -232,12 +232,15 @@ def buggy_template():
     kori = t.add("kori", parent=root, components=model("moon_buggy"))
     wheels = []
     for label, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("BL", -1, -1), ("BR", 1, -1)):
-        t.add("rengas_" + label, parent=root, position=[sx * WHEEL_X, WHEEL_RADIUS, sz * WHEEL_Z],
-              components=model("moon_buggy_wheel"))
         # The suspension's top: the wheel hangs from here, resting near the visible tyre.
-        wheels.append(t.add("Wheel_" + label, parent=root, position=[sx * WHEEL_X, WHEEL_RADIUS + 0.1, sz * WHEEL_Z],
-                            components=[comp("WheelCollider", radius=WHEEL_RADIUS, suspensionDistance=SUSPENSION,
-                                             mass=20, spring=SPRING, damper=DAMPER, targetPosition=0.5)]))
+        wheel = t.add("Wheel_" + label, parent=root, position=[sx * WHEEL_X, WHEEL_RADIUS + 0.1, sz * WHEEL_Z],
+                      components=[comp("WheelCollider", radius=WHEEL_RADIUS, suspensionDistance=SUSPENSION,
+                                       mass=20, spring=SPRING, damper=DAMPER, targetPosition=0.5)])
+        wheels.append(wheel)
+        # The visible tyre rides its physics wheel and spins with it (no marks on the dust).
+        t.add("rengas_" + label, parent=root, position=[sx * WHEEL_X, WHEEL_RADIUS, sz * WHEEL_Z],
+              components=model("moon_buggy_wheel") + [comp("WheelAlign", CorrespondingCollider=ref(wheel),
+                                                           rotateWheels=True)])
     root["components"] = [
         comp("Rigidbody", mass=BUGGY_MASS, drag=BUGGY_DRAG, angularDrag=0.8),
         comp("BoxCollider", center=[0, 0.95, 0], size=[1.7, 0.7, 2.9], friction=0.3),
