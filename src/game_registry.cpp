@@ -25,6 +25,8 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/render_components.h"
 #include "progress/data_manager.h"
+#include "progress/purchase_components.h"
+#include "menus/paint_shop_components.h"
 #include "progress/score_manager.h"
 #include "progress/time_displays.h"
 #include "round/garbage_collect_manager.h"
@@ -85,6 +87,8 @@ void registerGameComponents() {
   registerLocalizationComponents(registry);
   registerAudioGameComponents(registry);
   registerMenuComponents(registry);
+  registerPurchaseComponents(registry);
+  registerPaintShopComponents(registry);
 }
 
 }  // namespace zuvo

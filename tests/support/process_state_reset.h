@@ -23,6 +23,7 @@
 #include "pooling/pooleri.h"
 #include "pooling/stage_pooler.h"
 #include "progress/data_manager.h"
+#include "progress/purchase_manager.h"
 #include "progress/score_manager.h"
 #include "round/general_manager.h"
 #include "round/round_report.h"
@@ -32,6 +33,7 @@ namespace zuvo::test {
 inline void resetProcessState() {
   GeneralManager::Instance = nullptr;
   DataManager::Instance = nullptr;
+  PurchaseManager::Instance = nullptr;
   ScoreManager::Instance = nullptr;
   GamepadManager::Instance = nullptr;
   PoolManager::Instance = nullptr;

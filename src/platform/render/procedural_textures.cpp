@@ -31,4 +31,18 @@ Texture checker(int size, int cells, Color a, Color b) {
   return t;
 }
 
+Texture paint(Color base) {
+  constexpr int kSize = 32;
+  Texture t(kSize, kSize, base);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float shade = 0.62f + 0.5f * (static_cast<float>(y) / (kSize - 1));  // 0.62 at the bottom, 1.12 at the top
+      const float sheen = (y >= 24 && x >= 16) ? 0.35f : 0.0f;
+      auto channel = [&](float c) { return std::clamp(c * shade + (1 - c) * sheen, 0.0f, 1.0f); };
+      t.setPixel(x, y, {channel(base.r), channel(base.g), channel(base.b), 1});
+    }
+  t.wrap = TextureWrap::Clamp;
+  return t;
+}
+
 }  // namespace zuvo::render::procedural

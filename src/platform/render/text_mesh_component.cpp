@@ -19,8 +19,10 @@ void TextMesh::describe(TypeBuilder<TextMesh>& b) {
               "LowerCenter", "LowerRight"})
       .field("alignment", &TextMesh::alignment, {"Left", "Center", "Right"})
       .field("lineSpacing", &TextMesh::lineSpacing)
+      .field("maxWidth", &TextMesh::maxWidth)
       .validate([](const TextMesh& t, std::vector<std::string>& errors) {
         if (!(t.characterSize > 0)) errors.push_back("characterSize must be positive");
+        if (!(t.maxWidth >= 0)) errors.push_back("maxWidth must be 0 (no fit) or positive");
         if (!(t.lineSpacing > 0)) errors.push_back("lineSpacing must be positive");
       });
 }
@@ -32,16 +34,18 @@ void TextMesh::OnEnable() {
 const TextMesh::Layout& TextMesh::layout() const {
   Layout& l = *layout_;
   if (l.done && l.text == text && l.characterSize == characterSize && l.lineSpacing == lineSpacing &&
-      l.anchor == anchor && l.alignment == alignment)
+      l.maxWidth == maxWidth && l.anchor == anchor && l.alignment == alignment)
     return l;
   l.done = true;
   l.text = text;
   l.characterSize = characterSize;
+  l.maxWidth = maxWidth;
   l.lineSpacing = lineSpacing;
   l.anchor = anchor;
   l.alignment = alignment;
   l.size = {};
   l.missing = 0;
+  l.fittedSize = characterSize;
   const render::FontAtlas* font = sharedFont();
   if (!font || text.empty()) {
     l.mesh = nullptr;
@@ -58,6 +62,12 @@ const TextMesh::Layout& TextMesh::layout() const {
   render::TextLayout built;
   if (l.mesh) std::swap(built.mesh, l.mesh->data);
   render::buildTextMesh(*font, text, style, built);
+  if (maxWidth > 0 && built.width > maxWidth) {
+    // Glyph advances scale with the character size, so one rebuild fits.
+    style.characterSize *= maxWidth / built.width;
+    render::buildTextMesh(*font, text, style, built);
+  }
+  l.fittedSize = style.characterSize;
   l.size = {built.width, built.height};
   l.missing = built.missing;
   if (l.mesh) {
@@ -72,6 +82,7 @@ const TextMesh::Layout& TextMesh::layout() const {
 
 MeshAssetPtr TextMesh::layoutMesh() const { return layout().mesh; }
 Vec2 TextMesh::layoutSize() const { return layout().size; }
+float TextMesh::fittedCharacterSize() const { return layout().fittedSize; }
 int TextMesh::missingGlyphs() const { return layout().missing; }
 
 }  // namespace zuvo

@@ -26,21 +26,28 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;
   float lineSpacing = 1;  // multiple of the font's line advance
+  // Fit to width: when above 0, a text wider than this many metres is drawn
+  // with a smaller character size so that its widest line fits (a long
+  // translation shrinks to its plate); narrower texts keep characterSize.
+  float maxWidth = 0;
 
   // The glyph mesh for the current text (null without text or font), and its size in metres.
   MeshAssetPtr layoutMesh() const;
   Vec2 layoutSize() const;
+  // The character size drawn: characterSize, or less when maxWidth shrank the text.
+  float fittedCharacterSize() const;
   int missingGlyphs() const;  // characters shown as "?"
 
  private:
   struct Layout {
     bool done = false;
     std::string text;
-    float characterSize = 0, lineSpacing = 0;
+    float characterSize = 0, lineSpacing = 0, maxWidth = 0;
     TextAnchor anchor{};
     TextAlignment alignment{};
     std::shared_ptr<MeshAsset> mesh;
     Vec2 size;
+    float fittedSize = 0;
     int missing = 0;
   };
   const Layout& layout() const;

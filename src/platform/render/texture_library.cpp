@@ -13,6 +13,7 @@ TextureLibrary::TextureLibrary(render::RenderResources& resources) : resources_(
   add("white", render::Texture(1, 1, Color::white()));
   add("softDot", render::procedural::softDot());
   add("checker", render::procedural::checker());
+  for (const render::procedural::NamedPaint& p : render::procedural::kDefaultPaints) add(p.name, render::procedural::paint(p.base));
 }
 
 render::TextureHandle TextureLibrary::add(const std::string& name, render::Texture texture) {

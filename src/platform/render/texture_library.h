@@ -1,7 +1,7 @@
 #pragma once
 // Textures by name for the component layer, held in the render module's
 // RenderResources: the built-in procedural ones ("white", "softDot",
-// "checker"), any the game registers (paints, decals made in code), and PNG
+// "checker", the eight vehicle paints "paint_white" ... "paint_purple"), any the game registers (paints, decals made in code), and PNG
 // files under <asset root>/textures/NAME.png, loaded on first use. A name
 // that is none of these logs once and draws untextured (white). Lookups are
 // O(1); a file is read at most once.
