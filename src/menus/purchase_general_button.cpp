@@ -75,6 +75,7 @@ void GeneralButton::Awake() {
   colli = Ref<Collider>(getComponent<Collider>());
   // The purchase types keep the scene's label (translated by its Lokalisaattori).
   if (!teksti) teksti = Ref<TextMesh>(getComponent<TextMesh>());
+  awakeSetting();
 }
 
 void GeneralButton::Update() {
@@ -86,6 +87,7 @@ void GeneralButton::Update() {
       if (!clicked && dialogOpen() && input::getKeyDown(Key::Escape)) Click();
       break;
     default:
+      updateSetting();
       break;
   }
 }
@@ -143,6 +145,7 @@ void GeneralButton::AnimDone() {
       startCoroutine(closeDialog(Ref<GeneralButton>(this)));
       break;
     default:
+      if (settingAction()) break;
       log::info("menus", gameObject().name() + ": the " + buttonTypeNames()[static_cast<size_t>(buttonType)] +
                              " button's action is not built yet");
       break;

@@ -45,16 +45,6 @@ void setTagObjectActive(const ObjectRef& ref, bool on) {
 }
 }  // namespace
 
-bool productOwned(const std::string& product) {
-  if (const DataManager* data = DataManager::Instance.get()) {
-    const auto it = data->mySaveData.find(product);
-    if (it != data->mySaveData.end() && it->second.unlocked) return true;
-  }
-  static std::string key;  // reused between calls
-  key.assign(product).append("Purchased");
-  return tagSettings().getInt(key) > 0;
-}
-
 void SelectionTag::Awake() { label_ = getComponent<TextMesh>(); }
 
 bool SelectionTag::show(const std::string& text) {

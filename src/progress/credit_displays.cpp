@@ -15,7 +15,7 @@ namespace zuvo {
 
 namespace {
 SettingsStore& displaySettings() { return Engine::current().settings(); }
-int storedBank() { return displaySettings().getInt(keys::kTotalMoney); }
+int bankOnDisplay() { return displaySettings().getInt(keys::kTotalMoney); }
 void clampBank() {
   if (DataManager* store = DataManager::Instance.get()) store->MaxMoneyClamp();
 }
@@ -37,7 +37,7 @@ void CurrentCredits::Start() {
   clampBank();
 }
 
-void CurrentCredits::Update() { line_.show(displayText(teksti, *this), prefix, storedBank()); }
+void CurrentCredits::Update() { line_.show(displayText(teksti, *this), prefix, bankOnDisplay()); }
 
 // --- CurrentCreditsCS -------------------------------------------------------------
 
@@ -55,7 +55,7 @@ void CurrentCreditsCS::Start() {
   clampBank();
 }
 
-void CurrentCreditsCS::Update() { line_.show(displayText(teksti, *this), kaannos, storedBank()); }
+void CurrentCreditsCS::Update() { line_.show(displayText(teksti, *this), kaannos, bankOnDisplay()); }
 
 // --- BankAnim ----------------------------------------------------------------------
 
@@ -72,7 +72,7 @@ void BankAnim::describe(TypeBuilder<BankAnim>& b) {
 }
 
 void BankAnim::Start() {
-  pankki = storedBank();
+  pankki = bankOnDisplay();
   kaannos = localize(prefix);
   const GeneralManager* gm = GeneralManager::Instance.get();
   if (!gm || !gm->gameOver) resetMoneyCounter();

@@ -1,5 +1,6 @@
 // The credit readouts: the game-over count-up, the bank beside it, the
 // in-round bell at each bonus step, and the bank and unlock lines.
+#include <cmath>
 #include <climits>
 
 #include "progress/credit_bell.h"
@@ -111,7 +112,7 @@ TEST_F(CreditDisplays, TheBellRingsAtEachBonusStepWithTheStepBonusSinceTheLastRi
   int expectedBells = 0;
   for (const Ring& r : rings) {
     SCOPED_TRACE(r.time);
-    gm->gameStartedAt = Time::time() + 1.0f / 60 - r.time;  // the round clock reads r.time next frame
+    gm->gameStartedAtUs = Time::timeUs() + 1000000 / 60 - std::llround(r.time * 1e6);  // the round clock reads r.time next frame
     frame();
     expectedBells += r.time == 30.0f || r.time == 60 || r.time == 90 || r.time == 120;
     EXPECT_EQ(textOf(*bell), r.shown);
@@ -128,7 +129,7 @@ TEST_F(CreditDisplays, ABellWithNoBonusStepsStaysSilent) {
   startRound();
   gm->bonusPorras = 0;
   CreditBell* bell = display<CreditBell>("Bell");
-  gm->gameStartedAt = Time::time() - 45;
+  gm->gameStartedAtUs = Time::timeUs() - 45 * 1000000LL;
   frame(3);
   EXPECT_EQ(sounds->count("Bell"), 0);
   EXPECT_EQ(textOf(*bell), " ");
