@@ -79,7 +79,7 @@ def text(s, name, value, size, color, position, parent=None, localized=True, anc
 
 
 def button(s, name, position, size, label, behaviour, parent=None, plate_color=INK, text_color=YELLOW,
-           text_size=0.7, localized=True, label_components=(), shadow=True):
+           text_size=0.7, localized=True, label_components=(), shadow=True, fit=False):
     """A plate tagged "Button" with its collider and behaviour, a drop shadow
     and a label child (the label is the button's own text mesh when
     `label_components` is empty, so press colours reach it)."""
@@ -88,8 +88,9 @@ def button(s, name, position, size, label, behaviour, parent=None, plate_color=I
     if shadow:
         plate(s, "Shadow", [0.12, -0.12, 0.06], size, [0, 0, 0, 0.25], parent=o, surface="Transparent")
     plate(s, "Plate", [0, 0, 0.04], size, plate_color, parent=o)
+    fields = {"maxWidth": round(size[0] - 0.4, 2)} if fit else {}
     components = [comp("TextMesh", text=label, characterSize=text_size, anchor="MiddleCenter", alignment="Center",
-                       color=text_color)]
+                       color=text_color, **fields)]
     if localized:
         components.insert(0, comp("Lokalisaattori"))
     o["components"].extend(components + list(label_components))
@@ -182,21 +183,30 @@ def title_scene(stages):
                                   aloitusnumero=1, mainStartButton=ref(play)))
     cam["components"].append(comp("ClickButtons", myPhase="title"))
     cam["components"].append(comp("MenuCtrl", targetButton=ref(cam)))
+    s.add("Escape", components=[comp("Escape")])
     return s
 
 
 def settings_page(s, x):
     page = s.add("Page_Settings", position=[x, 0, 0])
     header_band(s, "SETTINGS", parent=page)
-    # Placeholders for the settings buttons: each sends its operation by name
-    # to the settings buttons' manager once there is one.
-    entries = [("SFX", "Sfx"), ("MUSIC", "Music"), ("SHADOWS", "Shadows"), ("WEATHER", "Weather"),
-               ("PRIVACY POLICY", "PrivacyPolicy"), ("CREDITS", "Credits")]
-    for i, (label, operation) in enumerate(entries):
-        col, row = i % 2, i // 2
-        button(s, "Setting_" + operation, [-3.6 + 7.2 * col, 2.1 - 1.55 * row, 0], [6.8, 1.15], label,
-               [comp("MenuMessageButton", receiverName="GeneralButtons", message=operation)], parent=page,
-               text_size=0.42)
+    # The settings buttons, three to a row. The volume, switch and load
+    # buttons write their own labels (translated in code); the others are
+    # translated by their Lokalisaattori; the Zuvocalypse label is not
+    # translated and comes from code alone. Sign in and sign out share a spot:
+    # only one of them shows at a time.
+    entries = [("sfx", "SFX", False), ("music", "MUSIC", False), ("shadows", "SHADOWS", False),
+               ("weather", "WEATHER", False), ("zuvocalypse", "", False), ("cloudLoad", "LOAD", False),
+               (("signIn", "signOut"), ("SIGN IN", "SIGN OUT"), True), ("viewGlobalLB", "LEADERBOARDS", True),
+               ("openURL", "PRIVACY POLICY", True)]
+    for i, (types, labels, localized) in enumerate(entries):
+        col, row = i % 3, i // 3
+        if isinstance(types, str):
+            types, labels = (types,), (labels,)
+        for button_type, label in zip(types, labels):
+            button(s, "Setting_" + button_type, [-4.9 + 4.9 * col, 2.5 - 1.3 * row, 0], [4.6, 1.05], label,
+                   [comp("GeneralButton", buttonType=button_type)], parent=page, text_size=0.42,
+                   localized=localized, fit=True)
     button(s, "Language_Button", [-3.6, -2.55, 0], [6.8, 1.15], "LANGUAGE",
            [comp("MenuGoToButton", whereTo="language")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)
@@ -399,6 +409,26 @@ def vehicle_screen(vehicles, xmas, log):
     return s
 
 
+# --- Leaving the game ---------------------------------------------------------------
+
+def confirm_exit_scene():
+    """The exit question: YES quits, NO (or Escape) returns to the title."""
+    s = Scene()
+    cam = camera(s, "Main Camera", [0, 0, CAMERA_Z], YELLOW)
+    light(s)
+    menu_sound(s)
+    text(s, "Question", "QUIT GAME?", 1.1, INK, [0, 1.6, 0])
+    no = button(s, "No_Button", [3.2, -1.2, 0], [4.6, 1.5], "NO",
+                [comp("MenuMessageButton", receiverName="ConfirmExit", message="Cancel"), comp("MenuBump")],
+                text_size=0.9, fit=True)
+    button(s, "Yes_Button", [-3.2, -1.2, 0], [4.6, 1.5], "YES",
+           [comp("MenuMessageButton", receiverName="ConfirmExit", message="DoExit")], plate_color=RED,
+           text_color=WHITE, text_size=0.9, fit=True)
+    s.add("ConfirmExit", components=[comp("ConfirmExit", cancelAnim=ref(no))])
+    cam["components"].append(comp("ClickButtons", myPhase="title"))
+    return s
+
+
 def register_scenes(names):
     path = os.path.join(ASSETS, "scenes", "scenes.json")
     data = json.load(open(path, encoding="utf-8"))
@@ -423,8 +453,9 @@ def main():
     out.scene("selectStage", stage_screen(stages), settings)
     out.scene("selectCar", vehicle_screen(vehicles, False, log), settings)
     out.scene("selectCarXmas", vehicle_screen(vehicles, True, []), settings)
+    out.scene("confirmExit", confirm_exit_scene(), settings)
     if not elsewhere:
-        register_scenes(["selectStage", "selectCar", "selectCarXmas"])
+        register_scenes(["selectStage", "selectCar", "selectCarXmas", "confirmExit"])
     for line in log:
         print(line, file=sys.stderr)
     for rel in out.written:

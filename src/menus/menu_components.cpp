@@ -22,6 +22,7 @@
 #include "menus/selection_start_continue.h"
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
+#include "menus/exit_prompt.h"
 #include "menus/stage_tape_menuttaja.h"
 #include "menus/stage_tape_vhs_template.h"
 #include "platform/core/type_info.h"
@@ -72,6 +73,9 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<FadeInOut>();
   // Headlines.
   registry.add<NewsText>();
+  // Leaving the game.
+  registry.add<Escape>();
+  registry.add<ConfirmExit>();
 }
 
 }  // namespace zuvo

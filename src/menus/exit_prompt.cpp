@@ -1,0 +1,75 @@
+#include "menus/exit_prompt.h"
+
+#include "common/my_scene_loader.h"
+#include "input/purchase_pause.h"
+#include "menus/menu_bump.h"
+#include "menus/menu_scroll.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input_api.h"
+#include "progress/purchase_manager.h"
+#include "round/general_manager.h"
+
+namespace zuvo {
+
+namespace {
+constexpr float kExitPromptDelay = 0.7f;  // real seconds
+
+// The purchase manager itself is asked too: it does not offer PurchasePause yet.
+bool exitPromptDialogOpen() {
+  const PurchaseManager* manager = PurchaseManager::Instance.get();
+  return purchaseDialogOpen() || (manager && manager->isPaused);
+}
+}  // namespace
+
+void Escape::describe(TypeBuilder<Escape>& b) { b.name("Escape"); }
+
+void Escape::Update() {
+  if (!(input::getButtonDown("Cancel") || input::getKeyDown(Key::Escape)) || exitPromptDialogOpen()) return;
+  const GeneralManager* gm = GeneralManager::Instance.get();
+  if (!gm || gm->alkuMenu > 0) {
+    if (clicked) return;
+    clicked = true;
+    MySceneLoader::LoadLevel("confirmExit");
+  } else if (MenuScroll* scroll = Engine::current().findObjectOfType<MenuScroll>()) {
+    scroll->Forward();
+  }
+}
+
+void ConfirmExit::describe(TypeBuilder<ConfirmExit>& b) {
+  b.name("ConfirmExit")
+      .field("cancelAnim", &ConfirmExit::cancelAnim)
+      .message("Cancel", &ConfirmExit::Cancel)
+      .message("DoExit", &ConfirmExit::DoExit);
+}
+
+void ConfirmExit::Update() {
+  if (clicked || !input::getKeyDown(Key::Escape)) return;
+  if (MenuBump* bump = cancelAnim.get()) bump->Animate();
+  Cancel();
+}
+
+void ConfirmExit::Cancel() {
+  if (clicked) return;
+  clicked = true;
+  startCoroutine(leave(Ref<ConfirmExit>(this), false));
+}
+
+void ConfirmExit::DoExit() {
+  if (clicked) return;
+  clicked = true;
+  if (GameObject* services = Engine::current().find("GPManager")) services->sendMessage("SigningOut");
+  startCoroutine(leave(Ref<ConfirmExit>(this), true));
+}
+
+Task ConfirmExit::leave(Ref<ConfirmExit> self, bool quit) {
+  co_await WaitForSecondsRealtime{kExitPromptDelay};
+  if (!self) co_return;
+  if (quit) {
+    Engine::current().requestQuit();
+  } else {
+    MySceneLoader::LoadLevel("title");
+  }
+}
+
+}  // namespace zuvo
