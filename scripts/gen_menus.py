@@ -70,8 +70,10 @@ def plate(s, name, position, size, color, parent=None, layer=None, surface="Unli
 
 
 def text(s, name, value, size, color, position, parent=None, localized=True, anchor="MiddleCenter",
-         alignment="Center", extra=()):
-    components = [comp("TextMesh", text=value, characterSize=size, anchor=anchor, alignment=alignment, color=color)]
+         alignment="Center", extra=(), max_width=None):
+    fields = {"maxWidth": max_width} if max_width else {}
+    components = [comp("TextMesh", text=value, characterSize=size, anchor=anchor, alignment=alignment, color=color,
+                       **fields)]
     if localized:
         components.insert(0, comp("Lokalisaattori"))
     components.extend(extra)
@@ -429,6 +431,41 @@ def confirm_exit_scene():
     return s
 
 
+def agreement_scene():
+    """The consent panel of the first run: ACCEPT moves on to the splash, the
+    privacy button opens the privacy-policy page."""
+    s = Scene()
+    camera(s, "Main Camera", [0, 0, CAMERA_Z], INK)
+    light(s)
+    menu_sound(s)
+    text(s, "Logo", "ZUVO", 1.6, YELLOW, [0, 2.9, 0], localized=False)
+    text(s, "Consent_Text", "ZUVO SAVES YOUR PROGRESS ON THIS DEVICE ONLY.", 0.42, WHITE, [0, 1.2, 0], max_width=15)
+    button(s, "Privacy_Button", [0, -0.6, 0], [6.4, 1.1], "PRIVACY POLICY",
+           [comp("GeneralButton", buttonType="openURL")], plate_color=PAPER,
+           text_color=INK, text_size=0.5, fit=True)
+    button(s, "Accept_Button", [0, -2.4, 0], [6.4, 1.4], "ACCEPT",
+           [comp("MenuMessageButton", receiverName="RatePanels", message="AcceptAgreement")], plate_color=RED,
+           text_color=WHITE, text_size=0.8, fit=True)
+    s.add("RatePanels", components=[comp("RatePanels", whereTo="splash")])
+    s.add("Clicks", components=[comp("ClickButtons", myPhase="title")])
+    return s
+
+
+def rate_scene():
+    """The rating prompt: RATE NOW opens the store page, NOT NOW asks again later."""
+    s = Scene()
+    camera(s, "Main Camera", [0, 0, CAMERA_Z], YELLOW)
+    light(s)
+    menu_sound(s)
+    text(s, "Question", "ENJOYING ZUVO?", 1.0, INK, [0, 1.6, 0], max_width=15)
+    button(s, "RateNow_Button", [-3.2, -1.2, 0], [5.2, 1.5], "RATE NOW",
+           [comp("RateCS", yesButton=True, url="store_page")], plate_color=RED, text_color=WHITE, text_size=0.8, fit=True)
+    button(s, "NotNow_Button", [3.2, -1.2, 0], [5.2, 1.5], "NOT NOW", [comp("RateCS", yesButton=False)],
+           text_size=0.8, fit=True)
+    s.add("Clicks", components=[comp("ClickButtons", myPhase="title")])
+    return s
+
+
 def register_scenes(names):
     path = os.path.join(ASSETS, "scenes", "scenes.json")
     data = json.load(open(path, encoding="utf-8"))
@@ -454,8 +491,10 @@ def main():
     out.scene("selectCar", vehicle_screen(vehicles, False, log), settings)
     out.scene("selectCarXmas", vehicle_screen(vehicles, True, []), settings)
     out.scene("confirmExit", confirm_exit_scene(), settings)
+    out.scene("agreement", agreement_scene(), settings)
+    out.scene("rateApp", rate_scene(), settings)
     if not elsewhere:
-        register_scenes(["selectStage", "selectCar", "selectCarXmas", "confirmExit"])
+        register_scenes(["selectStage", "selectCar", "selectCarXmas", "confirmExit", "agreement", "rateApp"])
     for line in log:
         print(line, file=sys.stderr)
     for rel in out.written:

@@ -23,6 +23,7 @@
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
 #include "menus/exit_prompt.h"
+#include "menus/start_up_prompts.h"
 #include "menus/stage_tape_menuttaja.h"
 #include "menus/stage_tape_vhs_template.h"
 #include "platform/core/type_info.h"
@@ -76,6 +77,10 @@ void registerMenuComponents(ComponentRegistry& registry) {
   // Leaving the game.
   registry.add<Escape>();
   registry.add<ConfirmExit>();
+  registry.add<ConsentOnFirstRun>();
+  registry.add<RatingOnBootCount>();
+  registry.add<RatePanels>();
+  registry.add<RateCS>();
 }
 
 }  // namespace zuvo
