@@ -186,6 +186,7 @@ def title_scene(stages):
     cam["components"].append(comp("ClickButtons", myPhase="title"))
     cam["components"].append(comp("MenuCtrl", targetButton=ref(cam)))
     s.add("Escape", components=[comp("Escape")])
+    s.add("GUIManager", components=[comp("GUIManager")])
     return s
 
 

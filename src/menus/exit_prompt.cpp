@@ -4,6 +4,7 @@
 #include "input/purchase_pause.h"
 #include "menus/menu_bump.h"
 #include "menus/menu_scroll.h"
+#include "menus/services_by_name.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input_api.h"
@@ -58,7 +59,7 @@ void ConfirmExit::Cancel() {
 void ConfirmExit::DoExit() {
   if (clicked) return;
   clicked = true;
-  if (GameObject* services = Engine::current().find("GPManager")) services->sendMessage("SigningOut");
+  callGameServices("SigningOut");
   startCoroutine(leave(Ref<ConfirmExit>(this), true));
 }
 

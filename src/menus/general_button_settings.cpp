@@ -14,6 +14,7 @@
 #include "common/setting_keys.h"
 #include "menus/menu_setting_keys.h"
 #include "menus/purchase_general_button.h"
+#include "menus/services_by_name.h"
 #include "menus/volume_steps.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
@@ -43,15 +44,6 @@ std::string onOffLabel(const std::string& base, int state) { return base + (stat
 
 std::string zuvocalypseLabel() {
   return buttonSettings().getInt(keys::kZuvocalypse) > 0 ? "ZUVOCALYPSE: ON" : "ZUVOCALYPSE: OFF";
-}
-
-// A by-name call on the game services' object, which may not exist yet.
-void callServices(std::string_view operation, MessageArg arg = {}) {
-  if (GameObject* services = Engine::current().find("GPManager")) {
-    services->sendMessage(operation, std::move(arg));
-  } else {
-    log::info("menus", "'" + std::string(operation) + "' has no receiver yet: no object named GPManager");
-  }
 }
 
 int nextTrack() {
@@ -199,22 +191,22 @@ bool GeneralButton::settingAction() {
       if (GameObject* music = Engine::current().findWithTag("Audio")) music->sendMessage("PlayTrack", nextTrack());
       break;
     case ButtonType::signIn:
-      callServices("SigningIn");
+      callGameServices("SigningIn");
       return true;
     case ButtonType::signOut:
-      callServices("SigningOut");
+      callGameServices("SigningOut");
       return true;
     case ButtonType::openURL:
       os::openAddress("privacy_policy");
       return true;
     case ButtonType::viewLB:
-      if (gm) callServices("ShowLeaderBoardById", gm->getLeaderboardID());
+      if (gm) callGameServices("ShowLeaderBoardById", gm->getLeaderboardID());
       return true;
     case ButtonType::viewGlobalLB:
-      callServices("ShowLeaderBoardById", std::string(ServiceIds::leaderboard_global));
+      callGameServices("ShowLeaderBoardById", std::string(ServiceIds::leaderboard_global));
       return true;
     case ButtonType::cloudLoad:
-      callServices("showUI");
+      callGameServices("showUI");
       break;
     case ButtonType::unpause:
       if (gm) gm->UnPause();

@@ -22,7 +22,9 @@
 #include "menus/selection_start_continue.h"
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
+#include "menus/button_save.h"
 #include "menus/exit_prompt.h"
+#include "menus/gui_manager.h"
 #include "menus/start_up_prompts.h"
 #include "menus/stage_tape_menuttaja.h"
 #include "menus/stage_tape_vhs_template.h"
@@ -81,6 +83,9 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<RatingOnBootCount>();
   registry.add<RatePanels>();
   registry.add<RateCS>();
+  // The menu manager and the save button.
+  registry.add<GUIManager>();
+  registry.add<buttonSave>();
 }
 
 }  // namespace zuvo

@@ -4,35 +4,18 @@
 // real time after the choice, and the first choice wins.
 #include <string>
 
-#include "platform/physics/physics_module.h"
-#include "platform/tween/tween_module.h"
-#include "progress/economy_test_support.h"
-#include "support/shipped_stage.h"
+#include "menus/shipped_menu_test_support.h"
 
 namespace zuvo::test {
 namespace {
 
-class ExitPrompt : public EconomyTest {
+class ExitPrompt : public ShippedMenuTest {
  protected:
-  void SetUp() override {
-    EconomyTest::SetUp();
-    engine.addModule(std::make_unique<TweenModule>(engine));
-    engine.addModule(std::make_unique<PhysicsModule>(engine));
-    useInput();
-    ASSERT_TRUE(useShippedScenes(engine));
-    makeEconomy();
-  }
   void open(const std::string& scene, int page) {
     gm->alkuMenu = page;
     enterScene(scene);
     frame(2);
   }
-  void tap(const std::string& button) {
-    GameObject* o = engine.find(button);
-    ASSERT_NE(o, nullptr) << button;
-    o->sendMessage("Click");
-  }
-  const std::string& scene() { return engine.scenes().activeName(); }
 };
 
 TEST_F(ExitPrompt, TheBackKeyOnTheTitleAsksOnceAndNoReturnsWithTheGameRunning) {

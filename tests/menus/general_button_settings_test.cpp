@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/round_collaborators.h"
+#include "menus/gui_manager.h"
 #include "menus/purchase_general_button.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_module.h"
@@ -27,7 +28,8 @@ class CallRecorder : public Component {
         .message("ShowLeaderBoardById", &CallRecorder::ShowLeaderBoardById)
         .message("showUI", &CallRecorder::showUI)
         .message("SetVolume", &CallRecorder::SetVolume)
-        .message("PlayTrack", &CallRecorder::PlayTrack);
+        .message("PlayTrack", &CallRecorder::PlayTrack)
+        .message("UnSelect", &CallRecorder::UnSelect);
   }
   std::vector<std::string> calls;
   void SigningIn() { calls.push_back("SigningIn"); }
@@ -36,6 +38,7 @@ class CallRecorder : public Component {
   void showUI() { calls.push_back("showUI"); }
   void SetVolume() { calls.push_back("SetVolume"); }
   void PlayTrack(int track) { calls.push_back("PlayTrack " + std::to_string(track)); }
+  void UnSelect() { calls.push_back("UnSelect"); }
 };
 
 class SettingsButtons : public EconomyTest {
@@ -245,6 +248,77 @@ TEST_F(SettingsButtons, UnpauseResumesTheRound) {
   gm->Pause();
   press(*button(ButtonType::unpause));
   EXPECT_FALSE(gm->isPaused);
+}
+
+// The menu manager's by-name operations.
+TEST_F(SettingsButtons, TheMenuManagerStepsEffectsInTenthsAndMusicInFifths) {
+  CallRecorder* music = recorder("Music", "Audio");
+  GUIManager* manager = engine.createObject("GUIManager")->addComponent<GUIManager>();
+  settings().setFloat("SFXVolume", 0);
+  const float effects[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0, 0.1f};
+  for (float expected : effects) {
+    manager->gameObject().sendMessage("Sfx");
+    EXPECT_FLOAT_EQ(settings().getFloat("SFXVolume"), expected);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), expected);
+    EXPECT_EQ(settings().hasKey("MuteSFX"), expected == 0);
+  }
+  settings().setFloat("MusicVolume", 0.8f);
+  manager->Music();
+  manager->Music();
+  EXPECT_FLOAT_EQ(settings().getFloat("MusicVolume"), 0);
+  EXPECT_EQ(settings().getInt("Mute", -1), 0);
+  EXPECT_EQ(music->calls, (std::vector<std::string>{"SetVolume", "SetVolume"}));
+}
+
+TEST_F(SettingsButtons, TheMenuManagerSwitchesRoundTripThroughTheStore) {
+  GUIManager* manager = engine.createObject("GUIManager")->addComponent<GUIManager>();
+  manager->CameraTitle();
+  EXPECT_EQ(settings().getInt("ThirdPersonMode", -1), 0);
+  EXPECT_EQ(settings().getInt("ThirdPersonModeActivated"), 1);
+  manager->CameraTitle();
+  EXPECT_FALSE(settings().hasKey("ThirdPersonMode"));
+  EXPECT_TRUE(settings().hasKey("ThirdPersonModeActivated")) << "activation is remembered";
+
+  settings().deleteKey("Zuvocalypse");
+  settings().setInt("WeatherChanges", -3);
+  for (int expected : {1, 0, 1}) {
+    manager->Zuvocalypse();
+    manager->Weather();
+    EXPECT_EQ(settings().getInt("Zuvocalypse"), expected);
+    EXPECT_EQ(settings().getInt("WeatherChanges"), expected);
+  }
+}
+
+TEST_F(SettingsButtons, TheMenuManagerKeepsOneHighlightAndSwitchesTheRoundScreens) {
+  GUIManager* manager = engine.createObject("GUIManager")->addComponent<GUIManager>();
+  CallRecorder* first = recorder("First");
+  CallRecorder* second = recorder("Second");
+  manager->gameObject().sendMessage("Selection", ObjectRef(&first->gameObject()));
+  manager->gameObject().sendMessage("Selection", ObjectRef(&first->gameObject()));
+  EXPECT_TRUE(first->calls.empty()) << "the button that keeps the highlight is not unselected";
+  manager->gameObject().sendMessage("Selection", ObjectRef(&second->gameObject()));
+  EXPECT_EQ(first->calls, std::vector<std::string>{"UnSelect"});
+  EXPECT_TRUE(second->calls.empty());
+
+  GameObject* playing = engine.createObject("HUD");
+  GameObject* over = engine.createObject("GameOverScreen");
+  manager->gameplayGUI = ObjectRef(playing);
+  manager->gameoverGUI = ObjectRef(over);
+  startRound();
+  EXPECT_TRUE(playing->activeSelf());
+  EXPECT_FALSE(over->activeSelf());
+  gm->GameOver();
+  EXPECT_FALSE(playing->activeSelf());
+  EXPECT_TRUE(over->activeSelf());
+}
+
+TEST_F(SettingsButtons, TheMenuManagerLeavesTheRoundAtFullSpeed) {
+  GUIManager* manager = engine.createObject("GUIManager")->addComponent<GUIManager>();
+  Time::setTimeScale(0);
+  manager->gameObject().sendMessage("Goto", std::string("selectStage"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  frame();
+  EXPECT_EQ(engine.scenes().activeName(), "selectStage");
 }
 
 }  // namespace

@@ -7,21 +7,15 @@
 
 #include "menus/start_up_prompts.h"
 #include "platform/os/open_address.h"
-#include "platform/physics/physics_module.h"
-#include "platform/tween/tween_module.h"
-#include "progress/economy_test_support.h"
-#include "support/shipped_stage.h"
+#include "menus/shipped_menu_test_support.h"
 
 namespace zuvo::test {
 namespace {
 
-class StartUpPrompts : public EconomyTest {
+class StartUpPrompts : public ShippedMenuTest {
  protected:
   void SetUp() override {
-    EconomyTest::SetUp();
-    engine.addModule(std::make_unique<TweenModule>(engine));
-    engine.addModule(std::make_unique<PhysicsModule>(engine));
-    ASSERT_TRUE(useShippedScenes(engine));
+    ShippedMenuTest::SetUp();
     setStartUpPromptsEnabled(true);
     os::setRecordOnly(true);
     os::clearRecordedAddresses();
@@ -29,7 +23,7 @@ class StartUpPrompts : public EconomyTest {
   void TearDown() override {
     setStartUpPromptsEnabled(false);
     os::setRecordOnly(false);
-    EconomyTest::TearDown();
+    ShippedMenuTest::TearDown();
   }
   // Boots from the first scene; returns the first scene after boot.
   std::string boot() {
@@ -44,12 +38,6 @@ class StartUpPrompts : public EconomyTest {
     }
     return current;
   }
-  void tap(const std::string& button) {
-    GameObject* o = engine.find(button);
-    ASSERT_NE(o, nullptr) << button;
-    o->sendMessage("Click");
-  }
-  const std::string& scene() { return engine.scenes().activeName(); }
 };
 
 TEST_F(StartUpPrompts, TheConsentPanelShowsOnTheFirstRunOnly) {
