@@ -25,6 +25,7 @@
 #include "menus/button_save.h"
 #include "menus/exit_prompt.h"
 #include "menus/gui_manager.h"
+#include "menus/open_url_button.h"
 #include "menus/start_up_prompts.h"
 #include "menus/stage_tape_menuttaja.h"
 #include "menus/stage_tape_vhs_template.h"
@@ -86,6 +87,7 @@ void registerMenuComponents(ComponentRegistry& registry) {
   // The menu manager and the save button.
   registry.add<GUIManager>();
   registry.add<buttonSave>();
+  registry.add<OpenURL>();
 }
 
 }  // namespace zuvo

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/round_collaborators.h"
+#include "menus/button_save.h"
 #include "menus/gui_manager.h"
+#include "menus/open_url_button.h"
 #include "menus/purchase_general_button.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_module.h"
@@ -29,7 +31,8 @@ class CallRecorder : public Component {
         .message("showUI", &CallRecorder::showUI)
         .message("SetVolume", &CallRecorder::SetVolume)
         .message("PlayTrack", &CallRecorder::PlayTrack)
-        .message("UnSelect", &CallRecorder::UnSelect);
+        .message("UnSelect", &CallRecorder::UnSelect)
+        .message("Save", &CallRecorder::Save);
   }
   std::vector<std::string> calls;
   void SigningIn() { calls.push_back("SigningIn"); }
@@ -39,6 +42,7 @@ class CallRecorder : public Component {
   void SetVolume() { calls.push_back("SetVolume"); }
   void PlayTrack(int track) { calls.push_back("PlayTrack " + std::to_string(track)); }
   void UnSelect() { calls.push_back("UnSelect"); }
+  void Save() { calls.push_back("Save"); }
 };
 
 class SettingsButtons : public EconomyTest {
@@ -197,14 +201,29 @@ TEST_F(SettingsButtons, ServiceButtonsCallTheServicesObjectByNameWhenItIsThere) 
             (std::vector<std::string>{"SigningIn", "board leaderboard_global", "showUI", "SigningOut"}));
 }
 
-TEST_F(SettingsButtons, ThePrivacyButtonOpensOnlyTheAllowListedAddress) {
+TEST_F(SettingsButtons, ThePrivacyButtonsOpenOnlyAllowListedAddresses) {
   os::setRecordOnly(true);
   os::clearRecordedAddresses();
   press(*button(ButtonType::openURL));
-  EXPECT_EQ(os::recordedAddresses(), std::vector<std::string>{"https://zuvo.example.com/privacy"});
-  EXPECT_FALSE(os::openAddress("javascript:alert(1)")) << "an address that is not a build setting is refused";
-  EXPECT_EQ(os::recordedAddresses().size(), 1u);
+  OpenURL* link = engine.createObject("Link")->addComponent<OpenURL>();
+  frame();
+  link->gameObject().sendMessage("Click");
+  EXPECT_EQ(link->transform().localScale(), Vec3::one());
+  link->url = "javascript:alert(1)";
+  link->Click();
+  EXPECT_EQ(os::recordedAddresses(),
+            (std::vector<std::string>{"https://zuvo.example.com/privacy", "https://zuvo.example.com/privacy"}))
+      << "an address that is not a build-settings key is refused";
   os::setRecordOnly(false);
+}
+
+TEST_F(SettingsButtons, TheSaveButtonAsksTheServicesToSaveAtFullSpeed) {
+  CallRecorder* services = recorder("GPManager");
+  buttonSave* save = engine.createObject("Save")->addComponent<buttonSave>();
+  Time::setTimeScale(0);
+  save->gameObject().sendMessage("Click");
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(services->calls, std::vector<std::string>{"Save"});
 }
 
 TEST_F(SettingsButtons, CameraAndSongLabelsAndTheirActions) {
