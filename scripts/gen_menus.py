@@ -207,9 +207,13 @@ def settings_page(s, x):
         if isinstance(types, str):
             types, labels = (types,), (labels,)
         for button_type, label in zip(types, labels):
-            button(s, "Setting_" + button_type, [-4.9 + 4.9 * col, 2.5 - 1.3 * row, 0], [4.6, 1.05], label,
+            button(s, "Setting_" + button_type, [-4.9 + 4.9 * col, 2.75 - 1.2 * row, 0], [4.6, 1.0], label,
                    [comp("GeneralButton", buttonType=button_type)], parent=page, text_size=0.42,
                    localized=localized, fit=True)
+    # The camera mode has no cameras to switch here: the menu manager stores it.
+    button(s, "Setting_cameraMode", [0, 2.75 - 1.2 * 3, 0], [4.6, 1.0], "CAMERA",
+           [comp("MenuMessageButton", receiverName="GUIManager", message="CameraTitle")], parent=page,
+           text_size=0.42, localized=False, fit=True, label_components=[comp("CameraModeLabel")])
     button(s, "Language_Button", [-3.6, -2.55, 0], [6.8, 1.15], "LANGUAGE",
            [comp("MenuGoToButton", whereTo="language")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)

@@ -23,6 +23,7 @@
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
 #include "menus/button_save.h"
+#include "menus/camera_mode_label.h"
 #include "menus/exit_prompt.h"
 #include "menus/gui_manager.h"
 #include "menus/open_url_button.h"
@@ -88,6 +89,7 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<GUIManager>();
   registry.add<buttonSave>();
   registry.add<OpenURL>();
+  registry.add<CameraModeLabel>();
 }
 
 }  // namespace zuvo
