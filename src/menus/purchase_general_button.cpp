@@ -64,6 +64,8 @@ void GeneralButton::describe(TypeBuilder<GeneralButton>& b) {
       .field("taustaplanssi", &GeneralButton::taustaplanssi)
       .field("taustaplanssinMatskut", &GeneralButton::taustaplanssinMatskut)
       .message("Click", &GeneralButton::Click)
+      // The pause panel's focus press; with a tap both arrive and the press in progress ignores the second.
+      .message("GamepadClick", &GeneralButton::Click)
       .validate([](const GeneralButton& g, std::vector<std::string>& errors) {
         if (g.taustaplanssi && g.taustaplanssinMatskut.size() < 2)
           errors.push_back("taustaplanssinMatskut needs two colours (possible, not possible)");
