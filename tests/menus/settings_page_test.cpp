@@ -2,6 +2,7 @@
 // title opens, a tap changes the stored value and the label, and the labels
 // fit their plates in every language.
 #include <string>
+#include <vector>
 
 #include "csv/localization_manager.h"
 #include "menus/shipped_menu_test_support.h"
@@ -57,16 +58,34 @@ TEST_F(SettingsPage, TheSignInSpotShowsOneOfItsTwoButtons) {
 }
 
 TEST_F(SettingsPage, LabelsFitTheirPlatesInEveryLanguage) {
+  struct Screen {
+    const char* scene;
+    int page;
+    std::vector<const char*> labels;
+  };
+  const Screen screens[] = {
+      {"title", 0, {"Setting_sfx", "Setting_music", "Setting_shadows", "Setting_weather", "Setting_signIn",
+                    "Setting_signOut", "Setting_viewGlobalLB", "Setting_openURL", "Setting_cloudLoad",
+                    "Setting_cameraMode"}},
+      {"confirmExit", 1, {"Yes_Button", "No_Button"}},
+      {"agreement", 1, {"Consent_Text", "Privacy_Button", "Accept_Button"}},
+      {"rateApp", 1, {"Question", "RateNow_Button", "NotNow_Button"}},
+  };
   for (int language = 0; language < 7; ++language) {
-    SCOPED_TRACE(language);
     settings().setInt("Language", language);
-    openSettings();
-    for (const char* button : {"Setting_sfx", "Setting_music", "Setting_shadows", "Setting_weather", "Setting_signIn",
-                               "Setting_signOut", "Setting_viewGlobalLB", "Setting_openURL", "Setting_cloudLoad"}) {
-      TextMesh* t = engine.find(button)->getComponent<TextMesh>();
-      ASSERT_GT(t->maxWidth, 0) << button;
-      ASSERT_GT(t->layoutSize().x, 0) << button << " has no layout";
-      EXPECT_LE(t->layoutSize().x, t->maxWidth + 0.001f) << button << ": " << t->text;
+    for (const Screen& screen : screens) {
+      SCOPED_TRACE(std::string(screen.scene) + " in language " + std::to_string(language));
+      gm->alkuMenu = screen.page;
+      enterScene(screen.scene);
+      frame(2);
+      for (const char* name : screen.labels) {
+        GameObject* o = engine.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        TextMesh* t = o->getComponent<TextMesh>();
+        ASSERT_GT(t->maxWidth, 0) << name;
+        ASSERT_GT(t->layoutSize().x, 0) << name << " has no layout";
+        EXPECT_LE(t->layoutSize().x, t->maxWidth + 0.001f) << name << ": " << t->text;
+      }
     }
   }
 }
