@@ -75,8 +75,10 @@ def plate(s, name, position, size, color, parent=None, layer=None, surface="Unli
 
 
 def text(s, name, value, size, color, position, parent=None, localized=True, anchor="MiddleCenter",
-         alignment="Center", extra=()):
-    components = [comp("TextMesh", text=value, characterSize=size, anchor=anchor, alignment=alignment, color=color)]
+         alignment="Center", extra=(), max_width=None):
+    fields = {"maxWidth": max_width} if max_width else {}
+    components = [comp("TextMesh", text=value, characterSize=size, anchor=anchor, alignment=alignment, color=color,
+                       **fields)]
     if localized:
         components.insert(0, comp("Lokalisaattori"))
     components.extend(extra)
@@ -84,7 +86,7 @@ def text(s, name, value, size, color, position, parent=None, localized=True, anc
 
 
 def button(s, name, position, size, label, behaviour, parent=None, plate_color=INK, text_color=YELLOW,
-           text_size=0.7, localized=True, label_components=(), shadow=True):
+           text_size=0.7, localized=True, label_components=(), shadow=True, fit=False):
     """A plate tagged "Button" with its collider and behaviour, a drop shadow
     and a label child (the label is the button's own text mesh when
     `label_components` is empty, so press colours reach it)."""
@@ -93,8 +95,9 @@ def button(s, name, position, size, label, behaviour, parent=None, plate_color=I
     if shadow:
         plate(s, "Shadow", [0.12, -0.12, 0.06], size, [0, 0, 0, 0.25], parent=o, surface="Transparent")
     plate(s, "Plate", [0, 0, 0.04], size, plate_color, parent=o)
+    fields = {"maxWidth": round(size[0] - 0.4, 2)} if fit else {}
     components = [comp("TextMesh", text=label, characterSize=text_size, anchor="MiddleCenter", alignment="Center",
-                       color=text_color)]
+                       color=text_color, **fields)]
     if localized:
         components.insert(0, comp("Lokalisaattori"))
     o["components"].extend(components + list(label_components))
@@ -186,21 +189,35 @@ def title_scene(stages):
                                   aloitusnumero=1, mainStartButton=ref(play)))
     cam["components"].append(comp("ClickButtons", myPhase="title"))
     cam["components"].append(comp("MenuCtrl", targetButton=ref(cam)))
+    s.add("Escape", components=[comp("Escape")])
+    s.add("GUIManager", components=[comp("GUIManager")])
     return s
 
 
 def settings_page(s, x):
     page = s.add("Page_Settings", position=[x, 0, 0])
     header_band(s, "SETTINGS", parent=page)
-    # Placeholders for the settings buttons: each sends its operation by name
-    # to the settings buttons' manager once there is one.
-    entries = [("SFX", "Sfx"), ("MUSIC", "Music"), ("SHADOWS", "Shadows"), ("WEATHER", "Weather"),
-               ("PRIVACY POLICY", "PrivacyPolicy"), ("CREDITS", "Credits")]
-    for i, (label, operation) in enumerate(entries):
-        col, row = i % 2, i // 2
-        button(s, "Setting_" + operation, [-3.6 + 7.2 * col, 2.1 - 1.55 * row, 0], [6.8, 1.15], label,
-               [comp("MenuMessageButton", receiverName="GeneralButtons", message=operation)], parent=page,
-               text_size=0.42)
+    # The settings buttons, three to a row. The volume, switch and load
+    # buttons write their own labels (translated in code); the others are
+    # translated by their Lokalisaattori; the Zuvocalypse label is not
+    # translated and comes from code alone. Sign in and sign out share a spot:
+    # only one of them shows at a time.
+    entries = [("sfx", "SFX", False), ("music", "MUSIC", False), ("shadows", "SHADOWS", False),
+               ("weather", "WEATHER", False), ("zuvocalypse", "", False), ("cloudLoad", "LOAD", False),
+               (("signIn", "signOut"), ("SIGN IN", "SIGN OUT"), True), ("viewGlobalLB", "LEADERBOARDS", True),
+               ("openURL", "PRIVACY POLICY", True)]
+    for i, (types, labels, localized) in enumerate(entries):
+        col, row = i % 3, i // 3
+        if isinstance(types, str):
+            types, labels = (types,), (labels,)
+        for button_type, label in zip(types, labels):
+            button(s, "Setting_" + button_type, [-4.9 + 4.9 * col, 2.75 - 1.2 * row, 0], [4.6, 1.0], label,
+                   [comp("GeneralButton", buttonType=button_type)], parent=page, text_size=0.42,
+                   localized=localized, fit=True)
+    # The camera mode has no cameras to switch here: the menu manager stores it.
+    button(s, "Setting_cameraMode", [0, 2.75 - 1.2 * 3, 0], [4.6, 1.0], "CAMERA",
+           [comp("MenuMessageButton", receiverName="GUIManager", message="CameraTitle")], parent=page,
+           text_size=0.42, localized=False, fit=True, label_components=[comp("CameraModeLabel")])
     button(s, "Language_Button", [-3.6, -2.55, 0], [6.8, 1.15], "LANGUAGE",
            [comp("MenuGoToButton", whereTo="language")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)
@@ -403,6 +420,61 @@ def vehicle_screen(vehicles, xmas, log):
     return s
 
 
+# --- Leaving the game ---------------------------------------------------------------
+
+def confirm_exit_scene():
+    """The exit question: YES quits, NO (or Escape) returns to the title."""
+    s = Scene()
+    cam = camera(s, "Main Camera", [0, 0, CAMERA_Z], YELLOW)
+    light(s)
+    menu_sound(s)
+    text(s, "Question", "QUIT GAME?", 1.1, INK, [0, 1.6, 0])
+    no = button(s, "No_Button", [3.2, -1.2, 0], [4.6, 1.5], "NO",
+                [comp("MenuMessageButton", receiverName="ConfirmExit", message="Cancel"), comp("MenuBump")],
+                text_size=0.9, fit=True)
+    button(s, "Yes_Button", [-3.2, -1.2, 0], [4.6, 1.5], "YES",
+           [comp("MenuMessageButton", receiverName="ConfirmExit", message="DoExit")], plate_color=RED,
+           text_color=WHITE, text_size=0.9, fit=True)
+    s.add("ConfirmExit", components=[comp("ConfirmExit", cancelAnim=ref(no))])
+    cam["components"].append(comp("ClickButtons", myPhase="title"))
+    return s
+
+
+def agreement_scene():
+    """The consent panel of the first run: ACCEPT moves on to the splash, the
+    privacy button opens the privacy-policy page."""
+    s = Scene()
+    camera(s, "Main Camera", [0, 0, CAMERA_Z], INK)
+    light(s)
+    menu_sound(s)
+    text(s, "Logo", "ZUVO", 1.6, YELLOW, [0, 2.9, 0], localized=False)
+    text(s, "Consent_Text", "ZUVO SAVES YOUR PROGRESS ON THIS DEVICE ONLY.", 0.42, WHITE, [0, 1.2, 0], max_width=15)
+    button(s, "Privacy_Button", [0, -0.6, 0], [6.4, 1.1], "PRIVACY POLICY",
+           [comp("GeneralButton", buttonType="openURL")], plate_color=PAPER,
+           text_color=INK, text_size=0.5, fit=True)
+    button(s, "Accept_Button", [0, -2.4, 0], [6.4, 1.4], "ACCEPT",
+           [comp("MenuMessageButton", receiverName="RatePanels", message="AcceptAgreement")], plate_color=RED,
+           text_color=WHITE, text_size=0.8, fit=True)
+    s.add("RatePanels", components=[comp("RatePanels", whereTo="splash")])
+    s.add("Clicks", components=[comp("ClickButtons", myPhase="title")])
+    return s
+
+
+def rate_scene():
+    """The rating prompt: RATE NOW opens the store page, NOT NOW asks again later."""
+    s = Scene()
+    camera(s, "Main Camera", [0, 0, CAMERA_Z], YELLOW)
+    light(s)
+    menu_sound(s)
+    text(s, "Question", "ENJOYING ZUVO?", 1.0, INK, [0, 1.6, 0], max_width=15)
+    button(s, "RateNow_Button", [-3.2, -1.2, 0], [5.2, 1.5], "RATE NOW",
+           [comp("RateCS", yesButton=True, url="store_page")], plate_color=RED, text_color=WHITE, text_size=0.8, fit=True)
+    button(s, "NotNow_Button", [3.2, -1.2, 0], [5.2, 1.5], "NOT NOW", [comp("RateCS", yesButton=False)],
+           text_size=0.8, fit=True)
+    s.add("Clicks", components=[comp("ClickButtons", myPhase="title")])
+    return s
+
+
 def register_scenes(names):
     path = os.path.join(ASSETS, "scenes", "scenes.json")
     data = json.load(open(path, encoding="utf-8"))
@@ -427,8 +499,11 @@ def main():
     out.scene("selectStage", stage_screen(stages), settings)
     out.scene("selectCar", vehicle_screen(vehicles, False, log), settings)
     out.scene("selectCarXmas", vehicle_screen(vehicles, True, []), settings)
+    out.scene("confirmExit", confirm_exit_scene(), settings)
+    out.scene("agreement", agreement_scene(), settings)
+    out.scene("rateApp", rate_scene(), settings)
     if not elsewhere:
-        register_scenes(["selectStage", "selectCar", "selectCarXmas"])
+        register_scenes(["selectStage", "selectCar", "selectCarXmas", "confirmExit", "agreement", "rateApp"])
     for line in log:
         print(line, file=sys.stderr)
     for rel in out.written:

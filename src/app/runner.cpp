@@ -25,6 +25,7 @@
 #include "platform/math/random.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/os/analytics_file.h"
+#include "menus/start_up_prompts.h"
 #include "platform/os/open_address.h"
 #include "platform/os/stop_signals.h"
 #include "platform/physics/physics_module.h"
@@ -166,6 +167,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
   if (!dataDir.empty() && !replay) os::installAnalytics(std::make_unique<os::FileAnalytics>(dataDir));
   // Headless and screenshot runs never start a browser; they record the request.
   os::setRecordOnly(options.headless || options.screenshot.has_value());
+  // The consent and rating prompts wait for a player; runs of tools and scripts pass them.
+  setStartUpPromptsEnabled(!options.headless && !options.screenshot && !options.input && !options.autopilot && !replay);
   int exitCode = 0;
   {
     Engine engine;

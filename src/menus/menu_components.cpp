@@ -22,6 +22,12 @@
 #include "menus/selection_start_continue.h"
 #include "menus/selection_start_new.h"
 #include "menus/selection_tags.h"
+#include "menus/button_save.h"
+#include "menus/camera_mode_label.h"
+#include "menus/exit_prompt.h"
+#include "menus/gui_manager.h"
+#include "menus/open_url_button.h"
+#include "menus/start_up_prompts.h"
 #include "menus/stage_tape_menuttaja.h"
 #include "menus/stage_tape_vhs_template.h"
 #include "platform/core/type_info.h"
@@ -72,6 +78,18 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<FadeInOut>();
   // Headlines.
   registry.add<NewsText>();
+  // Leaving the game.
+  registry.add<Escape>();
+  registry.add<ConfirmExit>();
+  registry.add<ConsentOnFirstRun>();
+  registry.add<RatingOnBootCount>();
+  registry.add<RatePanels>();
+  registry.add<RateCS>();
+  // The menu manager and the save button.
+  registry.add<GUIManager>();
+  registry.add<buttonSave>();
+  registry.add<OpenURL>();
+  registry.add<CameraModeLabel>();
 }
 
 }  // namespace zuvo

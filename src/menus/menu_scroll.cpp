@@ -65,7 +65,8 @@ void MenuScroll::Update() {
   } else {
     clickLock = false;
   }
-  const bool back = input::getKeyDown(Key::Left) || input::getKeyDown(Key::A) || input::getButtonDown("Cancel");
+  // The back key ("Cancel") is the title's Escape: it asks before quitting.
+  const bool back = input::getKeyDown(Key::Left) || input::getKeyDown(Key::A);
   const bool on = input::getKeyDown(Key::Right) || input::getKeyDown(Key::D);
   if (floater < 0 || floater2 < 0 || input::getButtonDown("joystick 1 button 4") || back) {
     Backward();

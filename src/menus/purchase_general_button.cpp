@@ -65,6 +65,8 @@ void GeneralButton::describe(TypeBuilder<GeneralButton>& b) {
       .field("taustaplanssi", &GeneralButton::taustaplanssi)
       .field("taustaplanssinMatskut", &GeneralButton::taustaplanssinMatskut)
       .message("Click", &GeneralButton::Click)
+      // The pause panel's focus press; with a tap both arrive and the press in progress ignores the second.
+      .message("GamepadClick", &GeneralButton::Click)
       .validate([](const GeneralButton& g, std::vector<std::string>& errors) {
         if (g.taustaplanssi && g.taustaplanssinMatskut.size() < 2)
           errors.push_back("taustaplanssinMatskut needs two colours (possible, not possible)");
@@ -76,6 +78,7 @@ void GeneralButton::Awake() {
   colli = Ref<Collider>(getComponent<Collider>());
   // The purchase types keep the scene's label (translated by its Lokalisaattori).
   if (!teksti) teksti = Ref<TextMesh>(getComponent<TextMesh>());
+  awakeSetting();
 }
 
 void GeneralButton::Update() {
@@ -91,6 +94,7 @@ void GeneralButton::Update() {
       if (!clicked && dialogOpen() && input::getKeyDown(Key::Escape)) Click();
       break;
     default:
+      updateSetting();
       break;
   }
 }
@@ -148,6 +152,7 @@ void GeneralButton::AnimDone() {
       startCoroutine(closeDialog(Ref<GeneralButton>(this)));
       break;
     default:
+      if (settingAction()) break;
       log::info("menus", gameObject().name() + ": the " + buttonTypeNames()[static_cast<size_t>(buttonType)] +
                              " button's action is not built yet");
       break;

@@ -6,10 +6,10 @@
 //
 // The purchase dialog's types are built here: purchaseStages and
 // purchaseVehicles open the dialog, submitPurchase buys the current
-// selection and closes it, cancelPurchase closes it (also on Escape). Every
-// other type only animates and logs that its action is not built; a new type
-// adds its label in Awake(), its per-frame check in Update() and its action
-// in AnimDone().
+// selection and closes it, cancelPurchase closes it (also on Escape). The
+// settings, services and pause types (volumes, toggles, camera, song,
+// sign-in, addresses, boards, unpause, quit) live in
+// general_button_settings.cpp: their label, per-frame check and action.
 //
 // Looks are colours applied to the own renderer: `materials` [0] normal,
 // [1] pressed; the submit button tints the dialog plate `taustaplanssi` with
@@ -61,6 +61,13 @@ class GeneralButton : public Component {
  private:
   void showLook(size_t index);
   void checkPurchase();
+  // The settings, services and pause types (general_button_settings.cpp).
+  void awakeSetting();
+  void updateSetting();
+  bool settingAction();  // false for a type it does not handle
+  void relabel();
+  void showSignInButton(bool shown);
+  int signInShown_ = -1;  // the sign-in button's last visibility (-1 before the first check)
   static Task closeDialog(Ref<GeneralButton> self);
   // What the plate look was last worked out for, so an open dialog costs
   // nothing per frame until the bank, the price or the selection changes.

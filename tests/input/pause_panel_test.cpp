@@ -17,6 +17,7 @@
 #include "platform/physics/physics_module.h"
 #include "platform/render/camera_component.h"
 #include "platform/storage/settings_store.h"
+#include "platform/tween/tween_module.h"
 #include "round/general_manager.h"
 #include "support/shipped_stage.h"
 #include "vehicles/vehicle_templates.h"
@@ -116,6 +117,36 @@ TEST_F(MallPausePanel, TheIconPausesWithoutSteeringAndThePanelAnswersTapsAndKeys
   frame(40);
   tap(pixelOf("Resume_Button", "Camera_PAUSE"));
   EXPECT_FALSE(gm->isPaused) << "RESUME by a tap";
+}
+
+TEST_F(MallPausePanel, QuitLeavesThePausedRoundByTapOrByTheFocusKeys) {
+  engine.addModule(std::make_unique<TweenModule>(engine));  // the press animation
+  struct Case {
+    const char* how;
+    bool byKeys;
+  } cases[] = {{"a tap", false}, {"the focus keys", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine.scenes().loadScene("mall");
+    engine.scenes().processRequests();
+    gm->Start();
+    gm->GameStart();
+    frame(40);
+    tap(pixelOf("Pause_Button", "Camera_GUI"));
+    ASSERT_TRUE(gm->isPaused);
+    frame(40);
+    ASSERT_EQ(Time::timeScale(), 0);
+    if (c.byKeys) {
+      press(Key::Down);  // from RESUME, which has the focus
+      press(Key::Return);
+    } else {
+      tap(pixelOf("Quit_Button", "Camera_PAUSE"));
+    }
+    frame(12);  // the 0.14 s press on real time
+    EXPECT_EQ(Time::timeScale(), 1);
+    frame();
+    EXPECT_EQ(engine.scenes().activeName(), "selectStage");
+  }
 }
 
 }  // namespace

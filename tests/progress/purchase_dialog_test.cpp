@@ -115,14 +115,13 @@ TEST_F(PurchaseDialog, CancelAndEscapeCloseTheDialogEvenAtTimeScaleZero) {
   EXPECT_EQ(sounds->count("CancelPurchase"), 2);
 }
 
-TEST_F(PurchaseDialog, ButtonTypesNotBuiltHereOnlyAnimate) {
+TEST_F(PurchaseDialog, OtherButtonTypesLeaveTheDialogAlone) {
   GeneralButton* music = button(ButtonType::music);
   frame();
-  LogCapture logs;
   press(*music);
   EXPECT_FALSE(music->clicked);
-  EXPECT_TRUE(logs.contains("music button's action is not built yet"));
   EXPECT_FALSE(purchases->isPaused);
+  EXPECT_EQ(sounds->count("SubmitPurchase") + sounds->count("CancelPurchase"), 0);
 }
 
 }  // namespace
