@@ -1,5 +1,7 @@
 #include "app/stage_start.h"
 
+#include "common/stage_catalogue.h"
+#include "common/vehicle_catalogue.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
@@ -12,11 +14,23 @@ namespace zuvo {
 
 namespace {
 
+// The vehicle a stage of the rally or aftermath set starts with when none is
+// named: the first of its set, as the vehicle screen shows it first. Basic
+// stages keep the stored choice; the moon's buggy comes with its stage.
+std::optional<std::string> defaultVehicleOf(const std::string& stage) {
+  const StageInfo* info = findRoundStage(stage);
+  if (!info) return std::nullopt;
+  if (info->set == VehicleSet::Rally) return std::string(vehicleList()[kRallySetStart].key);
+  if (info->set == VehicleSet::Aftermath) return std::string(vehicleList()[kAftermathSetStart].key);
+  return std::nullopt;
+}
+
 // What the stage and vehicle screens leave behind for the round: the new game
 // on the stage (its key, the pursuers' speed, the defaults), and the chosen
 // vehicle in the round manager and the stored settings.
-bool chooseAsTheMenusWould(const std::string& stage, const std::optional<std::string>& vehicle) {
+bool chooseAsTheMenusWould(const std::string& stage, std::optional<std::string> vehicle) {
   commitNewGame(stage, kNewGamePursuerSpeed);
+  if (!vehicle) vehicle = defaultVehicleOf(stage);
   GeneralManager* gm = GeneralManager::Instance.get();
   return !vehicle || !gm || applyVehicleSelection(*gm, *vehicle);
 }

@@ -17,14 +17,16 @@ namespace {
 constexpr const char* kSplashKeys[] = {"FirstBoot", "MusicVolume", "SFXVolume", "Score",      "WeatherChanges",
                                        "Shadows",   "StartNumber", "NagTime",   "PlayerName", "RecordName"};
 
-void run(const std::string& dataDir, std::optional<std::string> stage, float seconds) {
+std::string run(const std::string& dataDir, std::optional<std::string> stage, float seconds, bool json = false) {
   RunOptions options;
   options.headless = true;
   options.dataDir = dataDir;
   options.stage = std::move(stage);
   options.seconds = seconds;
+  options.json = json;
   std::ostringstream out;
-  ASSERT_EQ(runGame(options, out), 0) << out.str();
+  EXPECT_EQ(runGame(options, out), 0) << out.str();
+  return out.str();
 }
 
 std::string stored(const SettingsStore& s, const char* key) {
@@ -53,6 +55,22 @@ TEST(StageStart, EveryRunAdvancesTheBootCounter) {
   for (int expected : {1, 2, 3, 0}) {
     run(dir.path(), "mall", 0.2f);
     EXPECT_EQ(SettingsStore::openSqlite(dir.file("settings.db"))->getInt("StartNumber"), expected);
+  }
+}
+
+// With no vehicle named, a stage of the rally or aftermath set starts with the
+// first vehicle of its set, as its vehicle screen shows it; a basic stage
+// keeps the stored choice.
+TEST(StageStart, AStageWithoutANamedVehicleStartsWithItsSetsFirst) {
+  const struct {
+    const char* stage;
+    const char* vehicle;
+  } cases[] = {{"rallycross", "BUBBLE"}, {"forest", "BUBBLE"}, {"mall", "CAR"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    TempFolder dir("default-vehicle");
+    const std::string out = run(dir.path(), c.stage, 0.5f, true);
+    EXPECT_NE(out.find(std::string("\"vehicle\": \"") + c.vehicle + "\""), std::string::npos) << out;
   }
 }
 
