@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "actors/pursuer_car.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/math/random.h"
@@ -94,7 +95,16 @@ void SpawnerRallyCS::create(const std::vector<ObjectRef>& from, ObstacleSpawnpoi
   InstantiateOptions at;
   at.position = point.transform().position() + Vec3::up() * heightOffset;
   at.rotation = Quat::identity();
-  Engine::current().instantiate(*source, at);
+  at.startInactive = true;
+  GameObject* copy = Engine::current().instantiate(*source, at);
+  if (!copy) return;
+  // A pursuer made here leaves the stage for good when wrecked. The live-enemy
+  // counter counts a respawning pursuer in its first life only, so one that
+  // came back at its spawn point would let the next spawn through as well:
+  // the stage would fill with police, a new car every `delay` seconds for as
+  // long as the round lasts, crashing into each other on the track.
+  for (PursuerCar* car : copy->getComponentsInChildren<PursuerCar>(true)) car->respawn = false;
+  copy->setActive(true);
 }
 
 }  // namespace zuvo

@@ -10,6 +10,9 @@
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/render/renderer_component.h"
+#include "pooling/current_visibility.h"
+#include "pooling/obstacle_spawnpoint.h"
+#include "pooling/spawner_rally_cs.h"
 
 namespace zuvo::test {
 namespace {
@@ -289,6 +292,50 @@ TEST_F(PursuitTest, TwoWreckedPlacedCarsLowerTheEnemyCountForGood) {
   EXPECT_FALSE(a->bump);
   EXPECT_FALSE(b->bump);
   EXPECT_EQ(gm->currentEnemies, 0) << "coming back does not count again";
+}
+
+// A police car the rally spawner made is wrecked for good: were it to come
+// back at its spawn point, every wreck would lower the live count and let one
+// more car in, and the stage would keep filling with police.
+TEST_F(PursuitTest, ARallySpawnedPoliceCarLeavesForGoodAndTheLimitHolds) {
+  bakeFloor();
+  ring();
+  target({0, 0, 40});
+  GameObject* at = engine.createObject("Spawnpoint");
+  at->transform().setPosition({0, 0, -30});
+  at->addComponent<CurrentVisibility>();
+  GameObject* o = engine.createObject("Spawner");
+  o->setActive(false);
+  SpawnerRallyCS* spawner = o->addComponent<SpawnerRallyCS>();
+  spawner->cops = {engine.scenes().loadTemplate("police_car")->ref()};
+  spawner->spawnPoints = {Ref<ObstacleSpawnpoint>(at->addComponent<ObstacleSpawnpoint>())};
+  spawner->maxEnemies = 1;
+  spawner->delay = 1;
+  o->setActive(true);
+  CarAINavmeshPool* placed = policeCar({30, 0, 0});
+  placed->gameObject().setName("Placed");
+  frame(2);
+  ASSERT_EQ(gm->currentEnemies, 1);
+  placed->Bump();  // the placed car's first life ends: room for one more
+  ASSERT_TRUE(runUntil([&] { return engine.find("POLICE_CAR(Clone)") != nullptr; }, 1.5f));
+  CarAINavmeshPool* spawned = engine.find("POLICE_CAR(Clone)")->getComponent<CarAINavmeshPool>();
+  ASSERT_NE(spawned, nullptr);
+  frame(2);
+  EXPECT_EQ(gm->currentEnemies, 1);
+  const int made = spawner->spawned;
+  spawned->Bump();
+  EXPECT_EQ(gm->score, 2);
+  seconds(5);
+  EXPECT_TRUE(spawned->bump) << "it did not come back";
+  EXPECT_GT(flat(spawned->transform().position(), {0, 0, -30}), 100) << "parked outside the stage";
+  EXPECT_FALSE(placed->bump) << "a placed car still comes back";
+  EXPECT_GT(spawner->spawned, made) << "its place went to a new car";
+  int live = 0;
+  for (GameObject* car : engine.findGameObjectsWithTag("Enemy")) {
+    const CarAINavmeshPool* ai = car->getComponent<CarAINavmeshPool>();
+    live += ai && !ai->bump && ai != placed;
+  }
+  EXPECT_LE(live, 1) << "no more spawned police drive than the limit";
 }
 
 }  // namespace
