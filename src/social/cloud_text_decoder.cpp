@@ -1,7 +1,5 @@
 #include "social/cloud_text_decoder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/text/base64.h"
@@ -18,15 +16,6 @@ constexpr std::size_t kMaxCloudRecordBytes =
 // Base64 of that, with room for line breaks.
 constexpr std::size_t kMaxCloudTextChars = (kMaxCloudRecordBytes + 2) / 3 * 4 * 2;
 
-std::string readCloudName(RecordReader& r, const char* what) {
-  std::string s = r.readString();
-  if (r.ok() && s.size() > kMaxCloudName) {
-    r.fail(std::string(what) + " longer than " + std::to_string(kMaxCloudName) + " bytes");
-    return {};
-  }
-  return s;
-}
-
 }  // namespace
 
 RecordResult<ProductDictionary> decodeCloudRecord(std::span<const std::uint8_t> bytes) {
@@ -34,31 +23,12 @@ RecordResult<ProductDictionary> decodeCloudRecord(std::span<const std::uint8_t> 
     return RecordResult<ProductDictionary>::failure("cloud record of " + std::to_string(bytes.size()) +
                                                     " bytes is larger than any valid one");
   }
-  return decodeRecord<ProductDictionary>(bytes, kProductDictionarySchema, [](RecordReader& r, std::uint32_t) {
-    ProductDictionary products;
-    const std::uint32_t count = r.readCount();
-    if (r.ok() && count > kMaxCloudProducts) {
-      r.fail(std::to_string(count) + " products, more than " + std::to_string(kMaxCloudProducts));
-      return products;
-    }
-    for (std::uint32_t i = 0; i < count && r.ok(); ++i) {
-      std::string key = readCloudName(r, "product key");
-      ZuvoData record;
-      record.index = r.readI32();
-      record.bank = std::clamp(r.readI32(), 0, kMaxCloudBank);
-      record.myName = readCloudName(r, "product name");
-      record.timeRecord = r.readF32();
-      record.crashRecord = r.readI32();
-      record.unlocked = r.readBool();
-      if (!r.ok()) break;
-      if (!std::isfinite(record.timeRecord) || record.timeRecord < 0) {
-        r.fail("product '" + key + "' has a bad time record");
-      } else if (!products.emplace(std::move(key), std::move(record)).second) {
-        r.fail("product key listed twice");
-      }
-    }
-    return products;
-  });
+  ProductDictionaryLimits limits;
+  limits.maxProducts = kMaxCloudProducts;
+  limits.maxName = kMaxCloudName;
+  limits.minBank = 0;
+  limits.maxBank = kMaxCloudBank;
+  return decodeProductDictionary(bytes, limits);
 }
 
 RecordResult<ProductDictionary> decodeCloudText(std::string_view text) {
