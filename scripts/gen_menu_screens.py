@@ -279,8 +279,6 @@ def house_advert():
             o["layer"] = ADVERT_LAYER
     t.add("Advert_Title", layer=ADVERT_LAYER, parent=root, position=[0, 3.2, -2],
           components=text("ZUVO", 0.9, YELLOW))
-    t.add("Advert_Vehicle", layer=ADVERT_LAYER, parent=root, position=[0, 2.45, -2],
-          components=text(ADVERT_VEHICLE, 0.4, WHITE))
     badge = t.add("Advert_Prize", layer=ADVERT_LAYER, parent=root, position=[0, -1.1, -2],
                   components=text("WIN UP TO 50 000 CREDITS", 0.36, WHITE, localized=True, max_width=8))
     close = t.add("Advert_Close", tag="Button", layer=ADVERT_LAYER, parent=root, position=[4.2, 3.4, -2],
@@ -315,7 +313,6 @@ def advert_preview():
     managers(s)
     # As in "splash", so the scene also runs on its own (`--scene`).
     s.add("AdManager", template="house_advert")
-    s.add("Behind", components=text("BEHIND THE ADVERT", 0.6, WHITE))
     s.add("Preview", components=[comp("AdvertPreview")])
     return s
 

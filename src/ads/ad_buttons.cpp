@@ -101,6 +101,7 @@ void AdvertPreview::Update() {
     return;
   }
   shown_ = true;
+  ads->unattended = false;  // the preview is there to be looked at, in screenshot runs too
   ads->ShowInterstitial();
 }
 

@@ -85,7 +85,7 @@ void AdManager::Start() {
     myRewardedVideoID = testRewardedVideoID;
   }
   fill_.setRate(fillRate);
-  closesItself = !startUpPromptsEnabled();
+  unattended = !startUpPromptsEnabled();
   if (GameObject* shown = overlay.get()) {
     shown->setActive(false);
   } else {
@@ -114,8 +114,7 @@ void AdManager::Update() {
   if (interstitial_.answerDue(now) && interstitial_.state() == AdvertState::Failed) {
     log::error("adverts", "interstitial ad failed to load an ad with error : " + interstitial_.error());
   }
-  if (!closesItself) return;
-  if (interstitial_.countdownDone(now) || rewarded_.countdownDone(now)) CloseShownAdvert();
+  if (unattended && rewarded_.countdownDone(now)) CloseShownAdvert();
 }
 
 // --- Rewarded ------------------------------------------------------------------------
@@ -173,7 +172,7 @@ void AdManager::LoadInterstitialAd() {
 }
 
 void AdManager::ShowInterstitial() {
-  if (!interstitial_.canShow()) return;
+  if (unattended || !interstitial_.canShow()) return;
   if (!overlay) {
     log::error("adverts", "interstitial failed to show: no overlay");
     interstitial_.destroy();

@@ -10,9 +10,11 @@
 //
 // Unit ids come from assets/build_settings.json ("adverts"); `forceTest`
 // uses its test ids. Loads answer `loadSeconds` of real time after the
-// request, filled at `fillRate`. `closesItself`: a shown advert closes when
-// its countdown ends (set at start for runs nobody watches: headless,
-// scripted, autopilot, screenshot), so those runs never wait on one.
+// request, filled at `fillRate`. `unattended` (set at start for runs nobody
+// watches: headless, scripted, autopilot, screenshot): the round manager's
+// interstitials are not shown at all (as when none is loaded), so those runs
+// never wait on an advert and their banks hold exactly the rounds' credits;
+// a rewarded advert shown there closes itself when its countdown ends.
 #include <limits>
 #include <string>
 
@@ -50,7 +52,7 @@ class AdManager : public Component, public RoundAdverts, public RewardAdverts, p
   float fillRate = 1;          // share of requests filled, 0..1
   float loadSeconds = 1;       // real time until a request is answered
   float countdownSeconds = 5;  // a rewarded advert pays only after this
-  bool closesItself = false;
+  bool unattended = false;
   ObjectRef overlay;           // the full-screen overlay, under this object
 
   bool busy = false;
