@@ -336,7 +336,9 @@ def purchase_preview():
     managers(s, round_manager=True, purchases=True)
     s.add("Dialog", template="purchase_dialog", position=[0, 0, 0])
     s.add("Offer", components=[comp("OpenPurchaseDialog", offer="suburbia")])
-    shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, -4.4, 0],
+    # As in "splash", so the dialog's advert button has adverts on its own (`--scene`) too.
+    s.add("AdManager", template="house_advert")
+    shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, 4.4, 0],
                      components=quad([7.2, 0.9], [0.25, 0.3, 0.7]) + [comp("BoxCollider", size=[7.2, 0.9, 0.2]),
                                                                       comp("RewardSceneShortcut")])
     s.add("Reward_Shortcut_Label", parent=shortcut, position=[0, 0, -0.05],

@@ -48,6 +48,12 @@ void ButtonAdsPls::describe(TypeBuilder<ButtonAdsPls>& b) {
 }
 
 void ButtonAdsPls::Update() {
+  // The cover shown while the video starts goes once the video is over, so
+  // a dialog opened later is not hidden under it.
+  if (GameObject* cover = blacken.get(); cover && cover->activeSelf()) {
+    const AdManager* ads = AdManager::Instance.get();
+    if (!ads || !ads->coversScreen()) cover->setActive(false);
+  }
   const bool available = rewardedAvailable();
   showAvailability(teksti.get(), shown_, available, kOpenAnAd, kNoAds);
   if (Renderer* plate = taustalappu.get()) plate->setEnabled(available);

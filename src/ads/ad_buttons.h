@@ -4,7 +4,8 @@
 // ButtonAdsPls: "OPEN AN AD!" and its background plate while a rewarded
 // advert is available, else "NO ADS AVAILABLE AT THE MOMENT." without the
 // plate. A click on an available advert shows `blacken`, plays the advert
-// and closes the dialog; a click after the rewarded load failed (or with no
+// and closes the dialog (`blacken` hides again once the advert is over); a
+// click after the rewarded load failed (or with no
 // advert manager) closes the dialog and opens "adFailed"; while one is still
 // loading or cooling down the click is ignored.
 //

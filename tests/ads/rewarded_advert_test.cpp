@@ -92,9 +92,18 @@ TEST_F(RewardedAdvertTest, AClickPlaysTheVideoAndClosesTheDialog) {
   waitForLoad();
   purchases->Pause();
   ASSERT_TRUE(purchases->isPaused);
+  GameObject* cover = engine.createObject("Ads_Blacken");
+  cover->setActive(false);
+  button->blacken = ObjectRef(cover);
   button->Click();
   EXPECT_TRUE(ads->coversScreen());
   EXPECT_FALSE(purchases->isPaused);
+  EXPECT_TRUE(cover->activeSelf());
+  frame();
+  EXPECT_TRUE(cover->activeSelf()) << "it covers the dialog while the video shows";
+  ads->CloseShownAdvert();  // early: the dialog's scene stays
+  frame();
+  EXPECT_FALSE(cover->activeSelf()) << "a dialog opened later must not open under the cover";
 }
 
 TEST_F(RewardedAdvertTest, AFailedLoadLeadsToAdFailedAndATapReturns) {
