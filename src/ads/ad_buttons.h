@@ -5,9 +5,9 @@
 // advert is available, else "NO ADS AVAILABLE AT THE MOMENT." without the
 // plate. A click on an available advert shows `blacken`, plays the advert
 // and closes the dialog (`blacken` hides again once the advert is over); a
-// click after the rewarded load failed (or with no
-// advert manager) closes the dialog and opens "adFailed"; while one is still
-// loading or cooling down the click is ignored.
+// click after the rewarded load failed (or with no advert manager) closes
+// the dialog and opens "adFailed"; while one is still loading or cooling
+// down the click is ignored.
 //
 // AdGuide: "WIN UP TO 50 000 CREDITS" while a rewarded advert is available,
 // else "NO ADS AVAILABLE AT THE MOMENT.".

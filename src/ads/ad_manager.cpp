@@ -193,6 +193,10 @@ void AdManager::interstitialClosed() {
 // --- Overlay -------------------------------------------------------------------------
 
 void AdManager::showOnOverlay(bool rewarded) {
+  // The game holds still under a full-screen advert, as the app pauses
+  // under a network's one; the close gives the clock back.
+  pausedTimeScale_ = Time::timeScale();
+  Time::setTimeScale(0);
   if (GameObject* o = overlay.get()) {
     o->setActive(true);
     if (AdvertOverlay* shown = o->getComponent<AdvertOverlay>()) shown->open(rewarded);
@@ -209,8 +213,10 @@ bool AdManager::coversScreen() const {
 }
 
 void AdManager::CloseShownAdvert() {
+  if (!coversScreen()) return;
   const float now = Time::realtimeSinceStartup();
   if (GameObject* o = overlay.get()) o->setActive(false);
+  if (Time::timeScale() == 0) Time::setTimeScale(pausedTimeScale_);
   if (interstitial_.state() == AdvertState::Showing) {
     interstitial_.close(now);
     interstitialClosed();

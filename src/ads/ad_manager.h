@@ -15,6 +15,8 @@
 // interstitials are not shown at all (as when none is loaded), so those runs
 // never wait on an advert and their banks hold exactly the rounds' credits;
 // a rewarded advert shown there closes itself when its countdown ends.
+// While an advert shows, the game clock stands still (time scale 0) and the
+// menu pickers of every other camera pick nothing (advert_cover.h).
 #include <limits>
 #include <string>
 
@@ -103,6 +105,7 @@ class AdManager : public Component, public RoundAdverts, public RewardAdverts, p
   HouseAdvert rewarded_;
   FillPattern fill_;
   bool bannerView_ = false;
+  float pausedTimeScale_ = 1;  // the game clock's scale before the advert showed
 };
 
 }  // namespace zuvo

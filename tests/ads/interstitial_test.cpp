@@ -40,12 +40,14 @@ TEST_F(InterstitialTest, TheFourthRestartShowsOneAndClosingItPaysAndStartsTheCou
       EXPECT_TRUE(ads->busy);
       frame(30);
       EXPECT_TRUE(ads->coversScreen()) << "a player's advert stays until closed";
+      EXPECT_EQ(Time::timeScale(), 0) << "the game holds still under it";
       const int before = bank();
       engine.find("Advert_Close")->sendMessage("Click");
       EXPECT_EQ(bank(), before + 1000);
       EXPECT_EQ(gm->playCount, 0);
       EXPECT_FALSE(ads->busy);
       EXPECT_FALSE(ads->coversScreen());
+      EXPECT_EQ(Time::timeScale(), 1);
     }
     finishRestart();
   }

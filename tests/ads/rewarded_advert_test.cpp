@@ -75,15 +75,23 @@ TEST_F(RewardedAdvertTest, AfterARewardTheNextVideoWaitsAMinuteOfRealTime) {
   Time::setTimeScale(1);
 }
 
-TEST_F(RewardedAdvertTest, TheDialogButtonSaysWhetherAVideoCanBeWatched) {
+TEST_F(RewardedAdvertTest, TheDialogButtonAndGuideSayWhetherAVideoCanBeWatched) {
   openDialogScene(1);
   adButton();
+  GameObject* guideObject = engine.createObject("Ad_Guide");
+  TextMesh* guide = guideObject->addComponent<TextMesh>();
+  guideObject->addComponent<AdGuide>();
   frame();
   EXPECT_EQ(label->text, "NO ADS AVAILABLE AT THE MOMENT.") << "still loading";
+  EXPECT_EQ(guide->text, "NO ADS AVAILABLE AT THE MOMENT.");
   EXPECT_FALSE(plate->enabled());
   waitForLoad();
   EXPECT_EQ(label->text, "OPEN AN AD!");
+  EXPECT_EQ(guide->text, "WIN UP TO 50 000 CREDITS");
   EXPECT_TRUE(plate->enabled());
+  ads->ShowRewardBasedVideo();
+  frame();
+  EXPECT_EQ(label->text, "NO ADS AVAILABLE AT THE MOMENT.") << "the video on screen is not offered again";
 }
 
 TEST_F(RewardedAdvertTest, AClickPlaysTheVideoAndClosesTheDialog) {
@@ -128,6 +136,32 @@ TEST_F(RewardedAdvertTest, AFailedLoadLeadsToAdFailedAndATapReturns) {
   pressKey(Key::Space);
   frame(2);
   EXPECT_EQ(scene(), "purchase_preview");
+}
+
+TEST_F(RewardedAdvertTest, TheOtherCreditHooksPayAndFailAsNamed) {
+  openDialogScene(1);
+  ads->Skipattu();
+  EXPECT_EQ(bank(), 100);
+  ads->Palkitse();
+  const int prize = bank() - 100;
+  EXPECT_TRUE(prize == 5000 || prize == 10000 || prize == 20000) << prize;
+  ads->Virhe();
+  frame(2);
+  EXPECT_EQ(scene(), "adFailed");
+  EXPECT_EQ(settings().getString("FromLevel"), "purchase_preview");
+}
+
+TEST_F(RewardedAdvertTest, TheBannerIsCreatedOnRequestAndDroppedAtRoundStart) {
+  openDialogScene(1);
+  ads->RequestBanner();
+  EXPECT_FALSE(ads->hasBanner()) << "the game-over request does nothing";
+  ads->LoadAd();
+  EXPECT_TRUE(ads->hasBanner());
+  ads->GameStart();
+  EXPECT_FALSE(ads->hasBanner());
+  ads->LoadAd();
+  ads->TuhoaBanneri();
+  EXPECT_FALSE(ads->hasBanner());
 }
 
 TEST_F(RewardedAdvertTest, UnattendedRunsCloseAWatchedVideoThemselves) {
