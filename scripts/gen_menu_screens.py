@@ -2,7 +2,9 @@
 """Writes the economy and collection screens: the purchase dialog template
 (assets/templates/purchase_dialog.json), the scratch-card scene
 "chooseReward", the paint shop "customize", the collection screen
-"everyplay", the dialog's preview scene "purchase_preview", and the tape
+"everyplay", the dialog's preview scene "purchase_preview", the advert
+manager with its full-screen house advert (assets/templates/house_advert.json),
+the "adFailed" screen, the development scene "advertPreview", and the tape
 cover and icon textures (assets/textures/tape_cover_<stage>.png,
 tape_icon_<stage>.png). Run from anywhere:
 `python3 scripts/gen_menu_screens.py [--out DIR]`; each run writes the same
