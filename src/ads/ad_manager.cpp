@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/input/input_api.h"
 #include "platform/os/open_address.h"
 #include "platform/storage/settings_store.h"
 #include "progress/data_manager.h"
@@ -115,6 +116,9 @@ void AdManager::Update() {
     log::error("adverts", "interstitial ad failed to load an ad with error : " + interstitial_.error());
   }
   if (unattended && rewarded_.countdownDone(now)) CloseShownAdvert();
+  // A controller's confirm closes the advert as its close button does (not
+  // in the frame it opened in, whose press opened it).
+  if (coversScreen() && Time::frameCount() > shownFrame_ && input::getButtonDown("Submit")) CloseShownAdvert();
 }
 
 // --- Rewarded ------------------------------------------------------------------------
@@ -196,6 +200,7 @@ void AdManager::showOnOverlay(bool rewarded) {
   // The game holds still under a full-screen advert, as the app pauses
   // under a network's one; the close gives the clock back.
   pausedTimeScale_ = Time::timeScale();
+  shownFrame_ = Time::frameCount();
   Time::setTimeScale(0);
   if (GameObject* o = overlay.get()) {
     o->setActive(true);
@@ -212,8 +217,11 @@ bool AdManager::coversScreen() const {
   return interstitial_.state() == AdvertState::Showing || rewarded_.state() == AdvertState::Showing;
 }
 
+bool AdManager::swallowsInput() const { return coversScreen() || Time::frameCount() == closedFrame_; }
+
 void AdManager::CloseShownAdvert() {
   if (!coversScreen()) return;
+  closedFrame_ = Time::frameCount();
   const float now = Time::realtimeSinceStartup();
   if (GameObject* o = overlay.get()) o->setActive(false);
   if (Time::timeScale() == 0) Time::setTimeScale(pausedTimeScale_);

@@ -16,7 +16,9 @@
 // never wait on an advert and their banks hold exactly the rounds' credits;
 // a rewarded advert shown there closes itself when its countdown ends.
 // While an advert shows, the game clock stands still (time scale 0) and the
-// menu pickers of every other camera pick nothing (advert_cover.h).
+// menu pickers of every other camera and the controllers' menu confirm do
+// nothing (advert_cover.h); a controller's confirm closes the advert.
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -93,7 +95,8 @@ class AdManager : public Component, public RoundAdverts, public RewardAdverts, p
   bool hasBanner() const { return bannerView_; }
   const HouseAdvert& interstitialAd() const { return interstitial_; }
   const HouseAdvert& rewardedAd() const { return rewarded_; }
-  bool coversScreen() const override;
+  bool coversScreen() const;
+  bool swallowsInput() const override;
   AdvertOverlay* overlayShown() const;
 
  private:
@@ -106,6 +109,8 @@ class AdManager : public Component, public RoundAdverts, public RewardAdverts, p
   FillPattern fill_;
   bool bannerView_ = false;
   float pausedTimeScale_ = 1;  // the game clock's scale before the advert showed
+  uint64_t shownFrame_ = 0;
+  uint64_t closedFrame_ = UINT64_MAX;
 };
 
 }  // namespace zuvo

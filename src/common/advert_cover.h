@@ -13,13 +13,15 @@ inline constexpr int kAdvertLayer = 31;
 class AdvertCover {
  public:
   virtual ~AdvertCover() = default;
-  virtual bool coversScreen() const = 0;
+  // An advert shows, or closed in this frame (the press that closed it
+  // reaches nothing else).
+  virtual bool swallowsInput() const = 0;
 };
 
 // Whether a picker on `pickerObject`'s layer must ignore input now.
 inline bool advertSwallowsInput(int pickerLayer) {
   const AdvertCover* cover = ServiceSlot<AdvertCover>::find();
-  return cover && cover->coversScreen() && pickerLayer != kAdvertLayer;
+  return cover && cover->swallowsInput() && pickerLayer != kAdvertLayer;
 }
 
 }  // namespace zuvo

@@ -2,7 +2,9 @@
 // a closed one pays, and the overlay that covers the game while it shows.
 #include <vector>
 
+#include "ads/ad_buttons.h"
 #include "ads/advert_test_support.h"
+#include "input/menu_ctrl.h"
 
 namespace zuvo::test {
 namespace {
@@ -110,6 +112,32 @@ TEST_F(InterstitialTest, TheOverlaySwallowsTheMenuPickersWhileItShows) {
   frame();
   EXPECT_TRUE(menu->picksNow());
   EXPECT_FALSE(engine.find("HouseAdvert")) << "the overlay is hidden again";
+}
+
+TEST_F(InterstitialTest, AControllersConfirmClosesTheAdvertAndReachesNoMenuUnderIt) {
+  // Every second request is filled: the start's rewarded one (not the
+  // round's interstitial), then an interstitial, then no rewarded one.
+  startStage(0.5f);
+  ads->LoadInterstitialAd();
+  ads->RequestRewardBasedVideo();
+  waitForLoad();
+  ASSERT_TRUE(ads->getInterstitialStatus());
+  ASSERT_TRUE(ads->rewardedLoadFailed());
+  // A menu confirm under the advert that would open "adFailed".
+  GameObject* button = engine.createObject("Button_Ads");
+  button->addComponent<ButtonAdsPls>();
+  engine.createObject("Menu")->addComponent<MenuCtrl>()->targetButton = ObjectRef(button);
+  seconds(1);
+  ads->ShowInterstitial();
+  frame();
+  ASSERT_TRUE(ads->coversScreen());
+  pressKey(Key::Return);
+  EXPECT_FALSE(ads->coversScreen()) << "the confirm closes the advert";
+  frame(2);
+  EXPECT_EQ(scene(), "mall") << "and does not press the button under it";
+  pressKey(Key::Return);
+  frame(2);
+  EXPECT_EQ(scene(), "adFailed") << "the next confirm reaches the menu again";
 }
 
 TEST_F(InterstitialTest, TheCountdownCountsWholeSecondsDownToTheCloseMark) {
