@@ -2,7 +2,9 @@
 """Writes the economy and collection screens: the purchase dialog template
 (assets/templates/purchase_dialog.json), the scratch-card scene
 "chooseReward", the paint shop "customize", the collection screen
-"everyplay", the dialog's preview scene "purchase_preview", and the tape
+"everyplay", the dialog's preview scene "purchase_preview", the advert
+manager with its full-screen house advert (assets/templates/house_advert.json),
+the "adFailed" screen, the development scene "advertPreview", and the tape
 cover and icon textures (assets/textures/tape_cover_<stage>.png,
 tape_icon_<stage>.png). Run from anywhere:
 `python3 scripts/gen_menu_screens.py [--out DIR]`; each run writes the same
@@ -234,7 +236,87 @@ def purchase_dialog():
                                                           comp("GeneralButton", **fields)])
         t.add(obj_name + "_Label", layer=DIALOG_LAYER, parent=b, position=[0, 0, -0.05],
               components=text(label, 0.5, WHITE, localized=True, max_width=3.4))
+    # Below the plate: the rewarded-advert button and the line saying whether one can be watched.
+    ad_plate = t.add("Ads_Plate", layer=DIALOG_LAYER, parent=root, position=[0, y - 3.85, 0.05],
+                     components=quad([7.5, 1.05], YELLOW))
+    blacken = t.add("Ads_Blacken", layer=DIALOG_LAYER, parent=root, position=[0, y, -0.5], active=False,
+                    components=quad([40, 24], [0, 0, 0, 0.85], surface="Transparent"))
+    ad_button = t.add("Button_Ads", tag="Button", layer=DIALOG_LAYER, parent=root, position=[0, y - 3.85, 0],
+                      components=quad([7.2, 0.85], [0.25, 0.3, 0.7]) + [comp("BoxCollider", size=[7.2, 0.85, 0.2])])
+    ad_label = t.add("Button_Ads_Label", layer=DIALOG_LAYER, parent=ad_button, position=[0, 0, -0.05],
+                     components=text("OPEN AN AD!", 0.4, WHITE, max_width=6.8))
+    ad_button["components"].append(comp("ButtonAdsPls", teksti=ref(ad_label), taustalappu=ref(ad_plate),
+                                        blacken=ref(blacken)))
+    t.add("Ad_Guide", layer=DIALOG_LAYER, parent=root, position=[0, y - 4.7, 0],
+          components=text("WIN UP TO 50 000 CREDITS", 0.34, [0.78, 0.84, 1], max_width=8.8) + [comp("AdGuide")])
     return t
+
+
+# --- "house_advert": the game's own full-screen advert -----------------------------------------
+
+ADVERT_LAYER = 31
+ADVERT_VEHICLE = "MUSCLE"
+
+
+def house_advert():
+    """The advert manager, and under it the overlay it shows (inactive until then): far below the
+    world on a layer only its own camera draws, one of the game's vehicles on a floor, the game's
+    name, a countdown on the close button, and on rewarded adverts the prize line."""
+    t = Scene()
+    manager = t.add("AdManager", components=[comp("AdManager", forceTest=False, fillRate=1)])
+    root = t.add("HouseAdvert", layer=ADVERT_LAYER, parent=manager, position=[0, -5000, 0], active=False,
+                 components=[comp("AdvertOverlay")])
+    t.add("Camera_ADVERT", layer=ADVERT_LAYER, parent=root, position=[0, 1.2, -8], components=[
+        comp("Camera", projection="Perspective", fieldOfView=50, nearClipPlane=0.3, farClipPlane=60,
+             clearFlags="SolidColor", backgroundColor=[0.1, 0.08, 0.2], depth=100, cullingMask=-(1 << ADVERT_LAYER)),
+        # Picks the close button; every other camera's picking is off while the advert shows.
+        comp("ClickButtons", myPhase="title")])
+    t.add("Advert_Light", layer=ADVERT_LAYER, parent=root, rotation=[40, -35, 0], components=[
+        comp("Light", type="Directional", color=[1, 0.97, 0.9], intensity=1.1)])
+    t.add("Advert_Floor", layer=ADVERT_LAYER, parent=root, position=[0, 0, 2], rotation=[90, 0, 0],
+          components=quad([30, 30], [0.2, 0.18, 0.3], surface="Lit"))
+    vehicle = vehicle_display(t, ADVERT_VEHICLE, parent=root, position=[0, 0, 0], rotation=[0, 215, 0])
+    for o in t.objects:
+        if o is vehicle or o.get("parent") == vehicle["id"]:
+            o["layer"] = ADVERT_LAYER
+    t.add("Advert_Title", layer=ADVERT_LAYER, parent=root, position=[0, 3.2, -2],
+          components=text("ZUVO", 0.9, YELLOW))
+    badge = t.add("Advert_Prize", layer=ADVERT_LAYER, parent=root, position=[0, -1.1, -2],
+                  components=text("WIN UP TO 50 000 CREDITS", 0.36, WHITE, localized=True, max_width=8))
+    close = t.add("Advert_Close", tag="Button", layer=ADVERT_LAYER, parent=root, position=[4.2, 3.4, -2],
+                  components=quad([0.9, 0.9], [0.62, 0.2, 0.18]) + [comp("BoxCollider", size=[0.9, 0.9, 0.2]),
+                                                                    comp("AdvertCloseButton")])
+    countdown = t.add("Advert_Countdown", layer=ADVERT_LAYER, parent=close, position=[0, 0, -0.05],
+                      components=text("5", 0.5, WHITE))
+    root["components"][0]["fields"] = {"countdownText": ref(countdown), "rewardedBadge": ref(badge)}
+    manager["components"][0]["fields"]["overlay"] = ref(root)
+    return t
+
+
+# --- "adFailed": no advert to watch --------------------------------------------------------------
+
+def ad_failed():
+    s = Scene()
+    main_camera(s, [0, 0, -10], [0.16, 0.1, 0.26])
+    managers(s)
+    s.add("Message", position=[0, 0.6, 0],
+          components=text("NO ADS AVAILABLE AT THE MOMENT.", 0.55, YELLOW, localized=True, max_width=15))
+    s.add("Tap_To_Continue", position=[0, -1.0, 0],
+          components=text("TAP TO CONTINUE", 0.4, WHITE, localized=True, max_width=15))
+    s.add("AdFailed", components=[comp("AdFailedScreen", delay=0.5)])
+    return s
+
+
+# --- "advertPreview": shows an interstitial as soon as one has loaded (development) --------------
+
+def advert_preview():
+    s = Scene()
+    main_camera(s, [0, 0, -10], [0.11, 0.13, 0.19])
+    managers(s)
+    # As in "splash", so the scene also runs on its own (`--scene`).
+    s.add("AdManager", template="house_advert")
+    s.add("Preview", components=[comp("AdvertPreview")])
+    return s
 
 
 def main_camera(scene, position, background, size=5, rotation=None, perspective=False):
@@ -256,7 +338,9 @@ def purchase_preview():
     managers(s, round_manager=True, purchases=True)
     s.add("Dialog", template="purchase_dialog", position=[0, 0, 0])
     s.add("Offer", components=[comp("OpenPurchaseDialog", offer="suburbia")])
-    shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, -4.4, 0],
+    # As in "splash", so the dialog's advert button has adverts on its own (`--scene`) too.
+    s.add("AdManager", template="house_advert")
+    shortcut = s.add("Reward_Shortcut", tag="Button", position=[0, 4.4, 0],
                      components=quad([7.2, 0.9], [0.25, 0.3, 0.7]) + [comp("BoxCollider", size=[7.2, 0.9, 0.2]),
                                                                       comp("RewardSceneShortcut")])
     s.add("Reward_Shortcut_Label", parent=shortcut, position=[0, 0, -0.05],
@@ -371,6 +455,9 @@ def main():
         root = sys.argv[sys.argv.index("--out") + 1]
     out = AssetWriter(root)
     out.template("purchase_dialog", purchase_dialog())
+    out.template("house_advert", house_advert())
+    out.scene("adFailed", ad_failed(), None)
+    out.scene("advertPreview", advert_preview(), None)
     out.scene("purchase_preview", purchase_preview(), None)
     out.scene("chooseReward", choose_reward(), None)
     out.scene("customize", customize(), None)

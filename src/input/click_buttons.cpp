@@ -1,6 +1,7 @@
 #include "input/click_buttons.h"
 
 #include "input/menu_pointer.h"
+#include "common/advert_cover.h"
 #include "common/purchase_pause.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
@@ -49,7 +50,7 @@ bool ClickButtons::picksNow() {
       }
       break;
   }
-  picks_ = allowed && c && c->isActiveAndEnabled();
+  picks_ = allowed && c && c->isActiveAndEnabled() && !advertSwallowsInput(gameObject().layer());
   return picks_;
 }
 

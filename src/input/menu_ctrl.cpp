@@ -1,5 +1,6 @@
 #include "input/menu_ctrl.h"
 
+#include "common/advert_cover.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input_api.h"
@@ -20,7 +21,7 @@ void MenuCtrl::describe(TypeBuilder<MenuCtrl>& b) {
 void MenuCtrl::Start() { treshold = Time::time() + kConfirmInterval; }
 
 void MenuCtrl::Update() {
-  if (Time::time() < treshold || !input::getButtonDown("Submit")) return;
+  if (Time::time() < treshold || !input::getButtonDown("Submit") || advertSwallowsInput(gameObject().layer())) return;
   for (const ObjectRef* target : {&targetButton, &targetStartButton, &targetContinueButton}) {
     if (GameObject* o = target->get()) {
       o->sendMessage("Click");

@@ -7,6 +7,7 @@
 // unrelated component of the next), the stand-ins that remember values, the
 // analytics sink, the round-end listener, the shared random streams and the
 // log's sinks. Registered once, in the test entry point.
+#include "ads/ad_manager.h"
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
@@ -39,6 +40,7 @@ inline void resetProcessState() {
   PoolManager::Instance = nullptr;
   LocalizationManager::Instance = nullptr;
   SoundManager::Instance = nullptr;
+  AdManager::Instance = nullptr;
   Pooleri::current = nullptr;
   ObjectPooler::current = nullptr;
   CivilianPooler::current = nullptr;

@@ -54,6 +54,15 @@ std::optional<std::string> buildAddress(std::string_view key) {
   return address;
 }
 
+std::optional<std::string> buildSettingText(std::string_view section, std::string_view key) {
+  const auto& settings = buildSettings();
+  auto group = settings.find(std::string(section));
+  if (group == settings.end() || !group->is_object()) return std::nullopt;
+  auto it = group->find(std::string(key));
+  if (it == group->end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
 bool openAddress(std::string_view key) {
   auto address = buildAddress(key);
   if (!address) {

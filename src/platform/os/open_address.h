@@ -19,6 +19,9 @@ bool isSafeWebAddress(std::string_view address);
 // is unknown, the address unsafe or the system refused.
 bool openAddress(std::string_view key);
 
+// The text under `section`.`key` of the build settings (advert unit ids, say), if any.
+std::optional<std::string> buildSettingText(std::string_view section, std::string_view key);
+
 // Headless runs and tests: addresses are recorded here instead of opened.
 void setRecordOnly(bool recordOnly);
 const std::vector<std::string>& recordedAddresses();

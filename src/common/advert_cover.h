@@ -1,0 +1,27 @@
+#pragma once
+// A full-screen advert covering the game: while one shows, the menu pickers
+// of every camera but the advert's own (on kAdvertLayer, which no other
+// camera draws) pick nothing, so a tap meant for the advert never reaches
+// the buttons under it. The advert manager provides itself through
+// ServiceSlot<AdvertCover>.
+#include "common/service_slot.h"
+
+namespace zuvo {
+
+inline constexpr int kAdvertLayer = 31;
+
+class AdvertCover {
+ public:
+  virtual ~AdvertCover() = default;
+  // An advert shows, or closed in this frame (the press that closed it
+  // reaches nothing else).
+  virtual bool swallowsInput() const = 0;
+};
+
+// Whether a picker on `pickerObject`'s layer must ignore input now.
+inline bool advertSwallowsInput(int pickerLayer) {
+  const AdvertCover* cover = ServiceSlot<AdvertCover>::find();
+  return cover && cover->swallowsInput() && pickerLayer != kAdvertLayer;
+}
+
+}  // namespace zuvo
