@@ -5,6 +5,10 @@
 #include "social/achievement_haistelija.h"
 #include "social/achievement_list_text.h"
 #include "social/cloud_save.h"
+#include "social/gp_manager.h"
+#include "social/signed.h"
+#include "social/sync_score.h"
+#include "social/view_leaderboard.h"
 
 namespace zuvo {
 
@@ -15,6 +19,11 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<AchHooligan>();
   registry.add<AchTesti>();
   registry.add<GpAchievementSecretCheck>();
+  registry.add<GPManager>();
+  registry.add<Signed>();
+  registry.add<gpSignIn>();
+  registry.add<syncScore>();
+  registry.add<ViewLeaderboard>();
 }
 
 }  // namespace zuvo
