@@ -4,7 +4,9 @@
 #include "social/achievement_flags.h"
 #include "social/achievement_haistelija.h"
 #include "social/achievement_list_text.h"
+#include "social/achievement_records_adapter.h"
 #include "social/cloud_save.h"
+#include "social/cloud_slot_adapter.h"
 #include "social/gp_manager.h"
 #include "social/signed.h"
 #include "social/sync_score.h"
@@ -24,6 +26,8 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<gpSignIn>();
   registry.add<syncScore>();
   registry.add<ViewLeaderboard>();
+  registry.add<CloudSlotAdapter>();
+  registry.add<AchievementRecordsAdapter>();
 }
 
 }  // namespace zuvo
