@@ -25,6 +25,7 @@ Ref<GPManager> GPManager::Instance;
 namespace {
 constexpr std::string_view kGpLog = "services";
 SettingsStore& gpSettings() { return Engine::current().settings(); }
+int settingsFlag(std::string_view key) { return gpSettings().getInt(key, 0); }
 }  // namespace
 
 void GPManager::describe(TypeBuilder<GPManager>& b) {
@@ -79,7 +80,7 @@ void GPManager::Start() {
   // The state known now first, then the answer's.
   const bool before = IsUserAuthenticated();
   storeRegistered(before);
-  if (!before) requestSignIn(false);
+  if (!before && settingsFlag(gp_keys::kCancelAutomaticLogin) != 1) requestSignIn(false);
 }
 
 void GPManager::requestSignIn(bool clearCancelOnSuccess) {
@@ -122,11 +123,11 @@ void GPManager::SignIn() {
   requestSignIn(true);
 }
 
-void GPManager::OnDisable() {
+// Only at quit: the manager is disabled no other way, and while the engine
+// tears down the services may already be gone.
+void GPManager::OnApplicationQuit() {
   if (Instance.get() == this && !IsUserAuthenticated()) gpSettings().setInt(gp_keys::kCancelAutomaticLogin, 1);
 }
-
-void GPManager::OnApplicationQuit() { OnDisable(); }
 
 void GPManager::UnlockAchievement(const std::string& id) {
   if (!IsUserAuthenticated()) return;
@@ -253,6 +254,14 @@ void GPManager::onPlayerRank(const services::Answer& answer, std::uint64_t query
   rankStr = u.text;
   s.setString(gp_keys::kBestTime, mine->hasScore ? mine->formatted : "");
   s.setString(strRankCode, rankStr);
+}
+
+void GPManager::requestBoardRank(const std::string& board, std::function<void(std::optional<int>)> done) {
+  if (!IsUserAuthenticated()) return done(std::nullopt);
+  client()->loadPlayerScore(boardConsoleId(board), this, [done = std::move(done)](const services::Answer& a) {
+    const auto* mine = a.get<services::PlayerScore>();
+    done(mine && isValidRank(mine->rank) ? std::optional<int>(mine->rank) : std::nullopt);
+  });
 }
 
 void GPManager::LoadAllRanks() {

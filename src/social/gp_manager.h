@@ -7,7 +7,10 @@
 // answer is bound to its own request, so a late rank answer always lands on
 // the stage it asked about. The first instance lives for the whole process
 // and provides itself as the game's GameServices; a duplicate removes itself.
+// A run that ended signed out ("CancelAutomaticLogin") is not signed in
+// automatically at the next start; the sign-in button still signs in.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +45,6 @@ class GPManager : public Component, public GameServices {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDisable() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
@@ -70,6 +72,9 @@ class GPManager : public Component, public GameServices {
   void LoadRank();
   // Every stage's rank, one query per second.
   void LoadAllRanks();
+  // The player's rank on `board` (a constant name) as answered now: `done`
+  // gets it, or nullopt when signed out, unranked or failed (at once when signed out).
+  void requestBoardRank(const std::string& board, std::function<void(std::optional<int>)> done);
   const std::string& getRankString() const { return rankStr; }
   const std::string& getRankString(int) const { return rankStr; }
 

@@ -260,5 +260,61 @@ TEST_F(GatewayTest, TheMenusByNameMessagesReachTheGateway) {
   EXPECT_EQ(gp->shownBoard->boardId, "leaderboard_moon");
 }
 
+TEST_F(GatewayTest, AProfileThatEndedSignedOutIsNotSignedInAtStartButTheButtonStillSignsIn) {
+  settings().setInt("CancelAutomaticLogin", 1);
+  startGateway(false);
+  frame(2);
+  EXPECT_TRUE(requestsOf(RequestKind::SignIn).empty());
+  EXPECT_EQ(settings().getInt("Registered", -1), 0);
+  gp->SignIn();
+  frame(2);
+  EXPECT_TRUE(gp->IsUserAuthenticated());
+  EXPECT_FALSE(settings().hasKey("CancelAutomaticLogin"));
+  EXPECT_EQ(settings().getInt("Registered"), 1);
+}
+
+TEST_F(GatewayTest, QuittingSignedOutMarksTheProfileAndSignedInDoesNot) {
+  for (const bool signedIn : {true, false}) {
+    SCOPED_TRACE(signedIn);
+    settings().deleteKey("CancelAutomaticLogin");
+    auto backend = std::make_unique<services::FakeServices>();
+    if (signedIn) backend->setInitialPlayer(services::FakeServices::defaultPlayer());
+    backend->setRule(RequestKind::SignIn, {Status::Failed, std::nullopt, services::AnswerDelay{}});
+    engine.addModule(std::make_unique<ServicesModule>(engine, std::move(backend)));
+    GameObject* o = engine.createObject("GPManager");
+    GPManager* m = o->addComponent<GPManager>();
+    frame(2);
+    m->OnApplicationQuit();
+    EXPECT_EQ(settings().hasKey("CancelAutomaticLogin"), !signedIn);
+    engine.destroy(o);
+    frame();
+  }
+}
+
+TEST_F(GatewayTest, TheBoardRankAfterASubmissionComesFromItsOwnAnswer) {
+  startGateway();
+  std::vector<std::optional<int>> ranks;
+  const auto note = [&](std::optional<int> r) { ranks.push_back(r); };
+  gp->requestBoardRank("leaderboard_beach", note);  // nothing posted yet: unranked
+  gameServices().SubmitScoreById("leaderboard_beach", 42000);
+  gp->requestBoardRank("leaderboard_beach", note);
+  frame();
+  holdAnswers(RequestKind::LoadPlayerScore);
+  gp->requestBoardRank("leaderboard_beach", note);
+  fake->answer(requestsOf(RequestKind::LoadPlayerScore).back().handle, Status::Failed);
+  frame();
+  const std::vector<std::optional<int>> expected = {std::nullopt, 1, std::nullopt};
+  EXPECT_EQ(ranks, expected);
+  EXPECT_EQ(fake->bestScore("leaderboard_beach"), 42000);
+
+  // Signed out: no request, the answer at once.
+  auto backend = std::make_unique<services::FakeServices>();
+  engine.addModule(std::make_unique<ServicesModule>(engine, std::move(backend)));
+  ranks.clear();
+  gp->requestBoardRank("leaderboard_beach", note);
+  ASSERT_EQ(ranks.size(), 1u);
+  EXPECT_EQ(ranks[0], std::nullopt);
+}
+
 }  // namespace
 }  // namespace zuvo::test
