@@ -39,7 +39,7 @@ class GPManager : public Component, public GameServices {
   int previousRank = 0;
   bool loadingBusy = false;
   std::int64_t mHighestPostedScore = 0;
-  // The page of the board shown last (the game draws it), when it has arrived.
+  // The top page of the board asked for last by ShowLeaderBoardById, once it has arrived.
   std::optional<services::BoardPage> shownBoard;
 
   void Awake() override;
