@@ -17,6 +17,7 @@
 #include "social/cloud_save.h"
 #include "social/gp_rank_rules.h"
 #include "social/gp_setting_keys.h"
+#include "social/leaderboard_overlay.h"
 
 namespace zuvo {
 
@@ -199,6 +200,8 @@ void GPManager::ShowLeaderBoardById(const std::string& boardId) {
       return;
     }
     self->shownBoard = *page;
+    const services::Client* c = self->client();
+    LeaderboardOverlay::open(*page, c && c->player() ? c->player()->id : std::string());
   });
 }
 

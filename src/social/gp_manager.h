@@ -39,7 +39,8 @@ class GPManager : public Component, public GameServices {
   int previousRank = 0;
   bool loadingBusy = false;
   std::int64_t mHighestPostedScore = 0;
-  // The top page of the board asked for last by ShowLeaderBoardById, once it has arrived.
+  // The top page of the board asked for last by ShowLeaderBoardById, once it
+  // has arrived; it is drawn by a LeaderboardOverlay under the main camera.
   std::optional<services::BoardPage> shownBoard;
 
   void Awake() override;

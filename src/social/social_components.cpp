@@ -8,6 +8,7 @@
 #include "social/cloud_save.h"
 #include "social/cloud_slot_adapter.h"
 #include "social/gp_manager.h"
+#include "social/leaderboard_overlay.h"
 #include "social/signed.h"
 #include "social/sync_score.h"
 #include "social/view_leaderboard.h"
@@ -28,6 +29,7 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<ViewLeaderboard>();
   registry.add<CloudSlotAdapter>();
   registry.add<AchievementRecordsAdapter>();
+  registry.add<LeaderboardOverlay>();
 }
 
 }  // namespace zuvo
