@@ -136,7 +136,7 @@ void GPManager::UnlockAchievement(const std::string& id) {
     log::info(kGpLog, "no achievement id to unlock");
     return;
   }
-  client()->unlockAchievement(id, this);
+  client()->unlockAchievement(achievementConsoleId(id), this);
 }
 
 void GPManager::UnlockAchievementByName(const std::string& name) {
@@ -148,7 +148,12 @@ void GPManager::UnlockAchievementByName(const std::string& name) {
 
 void GPManager::IncrementAchievement(const std::string& id, int steps) {
   if (!IsUserAuthenticated() || id.empty()) return;
-  client()->incrementAchievement(id, steps, this);
+  client()->incrementAchievement(achievementConsoleId(id), steps, this);
+}
+
+std::string GPManager::achievementConsoleId(const std::string& id) const {
+  std::string console = ids_.achievementId(id);
+  return console.empty() ? id : console;
 }
 
 std::string GPManager::boardConsoleId(const std::string& board) const {

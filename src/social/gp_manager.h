@@ -85,8 +85,12 @@ class GPManager : public Component, public GameServices {
 
   // The console id of an achievement constant name; empty when unknown.
   std::string GetAchievementID(const std::string& name) const { return ids_.achievementId(name); }
-  // The console id of a board constant name; a name the table lacks is taken as an id.
+  // The console id of a board or achievement constant name (the round code
+  // reports by constant name); a name the table lacks is taken as an id.
   std::string boardConsoleId(const std::string& board) const;
+  std::string achievementConsoleId(const std::string& id) const;
+  // The id table in use (the shipped one from Awake).
+  void setIdTable(services::ServiceIdTable ids) { ids_ = std::move(ids); }
 
  private:
   services::Client* client() const;

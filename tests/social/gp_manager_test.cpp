@@ -76,6 +76,26 @@ TEST_F(GatewayTest, AchievementNamesMapThroughTheIdTableAndUnknownNamesSendNothi
   EXPECT_EQ(gp->IsUserAuthenticated(), true) << "a failed unlock changes no state";
 }
 
+TEST_F(GatewayTest, ConstantNamesGoOutAsConsoleIdsAndOtherTextsAsGiven) {
+  startGateway();
+  std::string error;
+  auto table = services::ServiceIdTable::parse(
+      R"({ "leaderboards": { "leaderboard_mall": "CgkBoard1" }, "achievements": { "achievement_6__1": "CgkAch6" } })", error);
+  ASSERT_TRUE(table) << error;
+  gp->setIdTable(std::move(*table));
+  gameServices().UnlockAchievement("achievement_6__1");
+  gameServices().UnlockAchievement("CgkAch6");
+  gameServices().UnlockAchievementByName("achievement_6  1");  // blanks become "_"
+  gameServices().IncrementAchievement("achievement_6__1", 2);
+  gameServices().SubmitScoreById("leaderboard_mall", 1000);
+  gameServices().SubmitScoreById("CgkBoard1", 1000);
+  std::vector<std::string> sent;
+  for (const auto& r : fake->requests())
+    if (r.request.kind != RequestKind::SignIn) sent.push_back(r.request.id);
+  const std::vector<std::string> expected = {"CgkAch6", "CgkAch6", "CgkAch6", "CgkAch6", "CgkBoard1", "CgkBoard1"};
+  EXPECT_EQ(sent, expected);
+}
+
 TEST_F(GatewayTest, SignedOutTheGatewaySendsNothingAndSubmitOnlyWarns) {
   startGateway(false);
   holdAnswers(RequestKind::SignIn);  // keep the player signed out
