@@ -191,6 +191,8 @@ def title_scene(stages):
     cam["components"].append(comp("MenuCtrl", targetButton=ref(cam)))
     s.add("Escape", components=[comp("Escape")])
     s.add("GUIManager", components=[comp("GUIManager")])
+    # Owned items come back from the player's achievements each time the title opens.
+    s.add("AchievementHaistelija", components=[comp("AchievementHaistelija")])
     return s
 
 

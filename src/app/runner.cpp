@@ -8,6 +8,7 @@
 #include "app/game_time_watch.h"
 #include "app/quit_save_report.h"
 #include "app/round_cap.h"
+#include "app/round_rank_wait.h"
 #include "app/run_replay.h"
 #include "app/runner_input.h"
 #include "app/stage_start.h"
@@ -52,7 +53,8 @@ namespace {
 struct RoundExtras {
   int restarts = 0;       // stage reloads before this round
   bool capped = false;    // the round cap ended it
-  const render::FrameStats* drawn = nullptr;  // the last frame drawn, in rendered runs
+  std::optional<render::FrameStats> drawn;  // the last frame drawn, in rendered runs
+  std::optional<int> rank;                  // the player's rank on the stage board; none signed out
 };
 
 std::string roundJson(const RoundReport& r, uint64_t seed, const RoundExtras& extras) {
@@ -72,6 +74,8 @@ std::string roundJson(const RoundReport& r, uint64_t seed, const RoundExtras& ex
       .add("frames", r.frames)
       .add("restarts", extras.restarts)
       .add("capped", extras.capped);
+  if (extras.rank) w.add("rank", *extras.rank);
+  else w.addRaw("rank", "null");
   if (r.lapStage) w.add("laps", r.laps).add("best_lap", r.bestLap);
   if (extras.drawn) {
     w.add("draw_calls", static_cast<uint64_t>(extras.drawn->drawCalls))
@@ -217,6 +221,8 @@ int runGame(const RunOptions& given, std::ostream& out) {
     // going while the player restarts.
     // A replay plays every recorded frame.
     const int roundsWanted = replayed->playingBack() ? 0 : options.rounds.value_or(options.headless ? 1 : 0);
+    // Flushed at once: the round's credits are already in the bank.
+    RoundRankWait rankWait([&](const std::string& line) { out << line << std::endl; });
     if (options.stage) {
       engine.addPhaseHandler(Phase::SceneReady, [&] {
         if (scenes.activeName() == *options.stage) ++stageLoads;
@@ -229,10 +235,12 @@ int runGame(const RunOptions& given, std::ostream& out) {
         extras.restarts = stageLoads > 0 ? stageLoads - 1 : 0;
         extras.capped = roundCap.endedTheRound();
         roundCap.roundReported();
-        const render::FrameStats drawn = render->lastStats();
-        if (!options.headless) extras.drawn = &drawn;
-        // Flushed at once: the round's credits are already in the bank.
-        out << (options.json ? roundJson(report, options.seed, extras) : roundLine(report)) << std::endl;
+        if (!options.headless) extras.drawn = render->lastStats();
+        rankWait.roundEnded(std::string(leaderboardForScene(report.stage)), [&, report, extras](std::optional<int> rank) {
+          RoundExtras withRank = extras;
+          withRank.rank = rank;
+          return options.json ? roundJson(report, options.seed, withRank) : roundLine(report);
+        });
       });
       if (!scenes.indexOf(*options.stage)) {
         log::error("app", "no scene named '" + *options.stage + "' is registered");
@@ -309,6 +317,7 @@ int runGame(const RunOptions& given, std::ostream& out) {
         break;
       }
       if (autopilot) autopilot->afterFrame();
+      rankWait.afterFrame();
       roundCap.afterFrame();
       if (!replayed->afterFrame()) break;
       if (tapper && (roundsWanted == 0 || roundsEnded < roundsWanted)) {
@@ -327,6 +336,12 @@ int runGame(const RunOptions& given, std::ostream& out) {
     if (options.stage && asRecorded) {
       if (GeneralManager* gm = GeneralManager::Instance.get(); gm && gm->roundActive) gm->GameOver();
     }
+    // The last round's rank arrives with the next frame's answers; they are
+    // taken without running that frame, so the run's frames stay as played.
+    if (ServicesModule* services = engine.module<ServicesModule>(); services && rankWait.waiting()) {
+      services->client().pump({engine.clock().frameCount + 1, engine.clock().realNowUs + Clock::kMicros / 60});
+    }
+    rankWait.flush();
     if (!replayed->finish(options.record)) exitCode = 1;
     const std::string sceneName = scenes.activeName();
     const float gameSeconds = static_cast<float>(static_cast<double>(engine.clock().gameNowUs) / Clock::kMicros);

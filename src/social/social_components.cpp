@@ -4,7 +4,14 @@
 #include "social/achievement_flags.h"
 #include "social/achievement_haistelija.h"
 #include "social/achievement_list_text.h"
+#include "social/achievement_records_adapter.h"
 #include "social/cloud_save.h"
+#include "social/cloud_slot_adapter.h"
+#include "social/gp_manager.h"
+#include "social/leaderboard_overlay.h"
+#include "social/signed.h"
+#include "social/sync_score.h"
+#include "social/view_leaderboard.h"
 
 namespace zuvo {
 
@@ -15,6 +22,14 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<AchHooligan>();
   registry.add<AchTesti>();
   registry.add<GpAchievementSecretCheck>();
+  registry.add<GPManager>();
+  registry.add<Signed>();
+  registry.add<gpSignIn>();
+  registry.add<syncScore>();
+  registry.add<ViewLeaderboard>();
+  registry.add<CloudSlotAdapter>();
+  registry.add<AchievementRecordsAdapter>();
+  registry.add<LeaderboardOverlay>();
 }
 
 }  // namespace zuvo

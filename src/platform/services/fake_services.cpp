@@ -1,5 +1,9 @@
 #include "platform/services/fake_services.h"
 
+#include <algorithm>
+
+#include "platform/services/service_id_table.h"
+
 namespace zuvo::services {
 
 Payload FakeServices::defaultPayload(RequestKind kind) {
@@ -23,6 +27,13 @@ void FakeServices::submit(RequestHandle handle, const Request& request, const Pu
   Payload payload = rule.status != Status::Ok ? Payload{}
                     : rule.payload            ? *rule.payload
                                               : defaultPayload(request.kind);
+  if (rule.status == Status::Ok && request.kind == RequestKind::ReportScore) {
+    auto [it, fresh] = bestScores_.try_emplace(request.id, request.value);
+    if (!fresh) it->second = std::max(it->second, request.value);
+  }
+  if (auto* mine = std::get_if<PlayerScore>(&payload); mine && !rule.payload) {
+    if (const auto best = bestScore(request.id)) *mine = {true, *best, 1, formatScore(*best, ScoreFormat::Time)};
+  }
   // A board page names its board unless the rule says otherwise.
   if (auto* page = std::get_if<BoardPage>(&payload); page && page->boardId.empty()) page->boardId = request.id;
   answers_.add({handle, request.kind, rule.status, std::move(payload)}, since, *rule.delay);
@@ -38,6 +49,12 @@ void FakeServices::answerWithWrongPayload(RequestHandle handle, AnswerDelay dela
   // Slot bytes where anything else is expected, a board page where bytes are.
   const bool wantsBytes = r && r->request.kind == RequestKind::ReadSlot;
   answer(handle, Status::Ok, wantsBytes ? Payload{BoardPage{}} : Payload{Bytes{"\xff\x00garbage", 9}}, delay);
+}
+
+std::optional<int64_t> FakeServices::bestScore(const std::string& board) const {
+  const auto it = bestScores_.find(board);
+  if (it == bestScores_.end()) return std::nullopt;
+  return it->second;
 }
 
 const FakeServices::Recorded* FakeServices::find(RequestHandle handle) const {

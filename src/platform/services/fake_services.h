@@ -6,6 +6,7 @@
 // than once, or with a payload of the wrong kind. Nothing is stored.
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/services/due_queue.h"
@@ -46,6 +47,8 @@ class FakeServices final : public ServiceBackend {
   const std::vector<Recorded>& requests() const { return requests_; }
   const Recorded* find(RequestHandle handle) const;
   size_t waitingAnswers() const { return answers_.size(); }
+  // The player's highest score reported with an Ok answer to `board`, if any.
+  std::optional<int64_t> bestScore(const std::string& board) const;
 
   void submit(RequestHandle handle, const Request& request, const PumpTime& since) override;
   void collect(const PumpTime& now, std::vector<Answer>& out) override;
@@ -56,6 +59,7 @@ class FakeServices final : public ServiceBackend {
   std::map<RequestKind, FakeRule> rules_;
   std::optional<PlayerProfile> initialPlayer_;
   std::vector<Recorded> requests_;
+  std::map<std::string, int64_t> bestScores_;
   DueQueue<Answer> answers_;
   PumpTime lastPump_;
 };
