@@ -2,6 +2,7 @@
 
 #include "ads/advert_overlay.h"
 #include "common/my_scene_loader.h"
+#include "common/persistent_instance.h"
 #include "menus/start_up_prompts.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
@@ -57,13 +58,7 @@ void AdManager::describe(TypeBuilder<AdManager>& b) {
 }
 
 void AdManager::Awake() {
-  Engine& engine = Engine::current();
-  if (Instance && Instance.get() != this) {
-    engine.destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  engine.dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<RoundAdverts>::provide(*this);
   ServiceSlot<RewardAdverts>::provide(*this);
   ServiceSlot<AdvertCover>::provide(*this);

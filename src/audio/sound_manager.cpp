@@ -1,5 +1,6 @@
 #include "audio/sound_manager.h"
 
+#include "common/persistent_instance.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/math/random.h"
@@ -27,12 +28,7 @@ void SoundManager::describe(TypeBuilder<SoundManager>& b) {
 }
 
 void SoundManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<RoundSounds>::provide(*this);
   ServiceSlot<EconomySounds>::provide(*this);
   if (channels.empty()) log::warn("sound", gameObject().name() + ": SoundManager has no channels; effects stay silent");

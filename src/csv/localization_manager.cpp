@@ -1,5 +1,6 @@
 #include "csv/localization_manager.h"
 
+#include "common/persistent_instance.h"
 #include "platform/core/engine.h"
 #include "csv/kieli.h"
 #include "platform/core/log.h"
@@ -16,12 +17,7 @@ constexpr std::string_view kLanguageKey = "Language";
 void LocalizationManager::describe(TypeBuilder<LocalizationManager>& b) { b.name("LocalizationManager"); }
 
 void LocalizationManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<TextLocalizer>::provide(*this);
   data = CSVReader::Read("zuvostrings");
   if (data.empty()) log::error("localization", "LOCALIZATION FILE MISSING");

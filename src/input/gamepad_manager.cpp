@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/direct_control_stages.h"
+#include "common/persistent_instance.h"
 #include "input/menu_pointer.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
@@ -44,12 +45,7 @@ void GamepadManager::describe(TypeBuilder<GamepadManager>& b) {
 }
 
 void GamepadManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   if (!(treshold >= 0 && treshold < 1)) treshold = 0.1f;  // the validator has reported it
 }
 

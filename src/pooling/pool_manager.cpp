@@ -1,5 +1,6 @@
 #include "pooling/pool_manager.h"
 
+#include "common/persistent_instance.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/my_debug.h"
@@ -27,12 +28,7 @@ void PoolManager::describe(TypeBuilder<PoolManager>& b) {
 
 void PoolManager::Awake() {
   Engine& engine = Engine::current();
-  if (Instance && Instance.get() != this) {
-    engine.destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  engine.dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<RoundPools>::provide(*this);
   // Scenes that are not stages (menus, splash, loading) get no pooled objects.
   engine.addPhaseHandler(Phase::SceneReady, [self = Ref<PoolManager>(this), &engine] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/persistent_instance.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -47,12 +48,7 @@ DataManager::DataManager() {
 }
 
 void DataManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
 }
 
 void DataManager::OnDestroy() {

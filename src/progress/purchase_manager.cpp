@@ -1,5 +1,6 @@
 #include "progress/purchase_manager.h"
 
+#include "common/persistent_instance.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -61,12 +62,7 @@ void PurchaseManager::describe(TypeBuilder<PurchaseManager>& b) {
 }
 
 void PurchaseManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<PurchasePause>::provide(*this);
 }
 

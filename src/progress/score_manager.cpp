@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/persistent_instance.h"
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
 #include "progress/stored_time.h"
@@ -22,12 +23,7 @@ void ScoreManager::describe(TypeBuilder<ScoreManager>& b) {
 }
 
 void ScoreManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   loadFromSettings();
 }
 

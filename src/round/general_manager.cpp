@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/persistent_instance.h"
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -83,12 +84,7 @@ GeneralManager::GeneralManager() {
 
 void GeneralManager::Awake() {
   Time::setTargetFrameRate(60);
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  Engine::current().dontDestroyOnLoad(&gameObject());
+  if (!claimPersistentInstance(Instance, *this)) return;
   checkBonusParameters();
   if (defaultCarTextures.empty()) {
     log::warn("round", "GeneralManager has no defaultCarTextures; vehicles keep their own paint");

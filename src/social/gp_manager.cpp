@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/persistent_instance.h"
 #include "common/service_ids.h"
 #include "common/service_slot.h"
 #include "common/stage_catalogue.h"
@@ -46,15 +47,10 @@ void GPManager::describe(TypeBuilder<GPManager>& b) {
 }
 
 void GPManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    Engine::current().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
+  if (!claimPersistentInstance(Instance, *this)) return;
   koodit.clear();
   for (const StageInfo& stage : stageList()) koodit.emplace_back(stage.leaderboard);
   ids_ = services::ServiceIdTable::loadShipped();
-  Engine::current().dontDestroyOnLoad(&gameObject());
   ServiceSlot<GameServices>::provide(*this);
 }
 
