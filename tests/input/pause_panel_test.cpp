@@ -41,13 +41,8 @@ class MallPausePanel : public EngineTest {
     engine.addModule(std::make_unique<NavigationModule>(engine));
     addNullRenderer(engine);
     ASSERT_TRUE(useShippedScenes(engine));
-    engine.scenes().loadScene("splash");
-    engine.scenes().processRequests();
-    gm = GeneralManager::Instance.get();
+    gm = enterShippedStage(engine, "mall", "CAR");
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(applyVehicleSelection(*gm, "CAR"));
-    engine.scenes().loadScene("mall");
-    engine.scenes().processRequests();
     if (!gm->roundActive) {
       gm->Start();
       gm->GameStart();

@@ -74,13 +74,8 @@ class MallScene : public EngineTest {
   // As the runner starts a round on the stage.
   void startRound(uint64_t seed) {
     seedRandom(seed);
-    engine.scenes().loadScene("splash");
-    engine.scenes().processRequests();
-    gm = GeneralManager::Instance.get();
+    gm = enterShippedStage(engine, "mall", "CAR");
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(applyVehicleSelection(*gm, "CAR"));
-    engine.scenes().loadScene("mall");
-    engine.scenes().processRequests();
     if (!gm->roundActive) {
       gm->Start();
       gm->GameStart();

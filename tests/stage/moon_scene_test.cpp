@@ -43,13 +43,8 @@ class MoonScene : public EngineTest {
     engine.addModule(std::make_unique<PhysicsModule>(engine));
     addNullRenderer(engine);
     ASSERT_TRUE(useShippedScenes(engine));
-    engine.scenes().loadScene("splash");
-    engine.scenes().processRequests();
-    gm = GeneralManager::Instance.get();
+    gm = enterShippedStage(engine, "moon", "MOON_BUGGY");
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(applyVehicleSelection(*gm, "MOON_BUGGY"));
-    engine.scenes().loadScene("moon");
-    engine.scenes().processRequests();
     frame();
     buggy = engine.findObjectOfType<MoonCarCtrl>();
     ASSERT_NE(buggy, nullptr);
