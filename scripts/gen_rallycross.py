@@ -41,6 +41,10 @@ TYRES = ([0.1, 0.1, 0.11], [0.9, 0.9, 0.9], [0.1, 0.1, 0.11], [0.85, 0.15, 0.1])
 SPAWN_S = CIRCUIT.length - 22.0  # 22 m before the start line
 JUMP_S = CIRCUIT.length * 0.5    # the middle of the back straight
 RAMP_LENGTH, RAMP_TOP, PLATEAU = 9.0, 1.1, 5.0
+# Catch fences stand behind the tyre walls along the jump and the landing:
+# a car leaving the plateau at an angle flies higher than the tyres.
+CATCH_FENCE_HEIGHT, CATCH_FENCE_PIECE = 2.6, 6.0
+CATCH_FENCE_SPAN = (-(PLATEAU / 2 + RAMP_LENGTH) - 6.0, PLATEAU / 2 + RAMP_LENGTH + 24.0)
 
 
 def on_straight(s):
@@ -49,9 +53,22 @@ def on_straight(s):
     return abs(x) <= HALF_STRAIGHT + 0.01
 
 
+def catch_fence_model():
+    """Posts and a wire net, tall enough to stop a car in flight."""
+    m = Model("rallycross_catch_fence")
+    m.box("net", [0, CATCH_FENCE_HEIGHT / 2 + 0.2, 0], [0.04, CATCH_FENCE_HEIGHT - 0.4, CATCH_FENCE_PIECE],
+          [0.55, 0.6, 0.55])
+    for z in (-CATCH_FENCE_PIECE / 2 + 0.1, CATCH_FENCE_PIECE / 2 - 0.1):
+        m.box("post", [0, CATCH_FENCE_HEIGHT / 2, z], [0.12, CATCH_FENCE_HEIGHT, 0.12], [0.3, 0.3, 0.32])
+    return m
+
+
 def write_templates(out):
     out.model(rally.tyre_wall_model("rally_tyre_wall", 6.0, TYRES))
     out.template("rally_tyre_wall", rally.tyre_wall_template("rally_tyre_wall", "rally_tyre_wall", 6.0))
+    out.model(catch_fence_model())
+    out.template("rallycross_catch_fence", rally.border_template("Catch_Fence", "rallycross_catch_fence",
+                                                                 CATCH_FENCE_PIECE, CATCH_FENCE_HEIGHT))
     out.model(rally.hay_bale_model())
     out.template("rally_hay_bale", rally.hay_bale_template())
 
@@ -126,6 +143,17 @@ def jump(s):  # noqa: C901
           components=[box_collider([WIDTH - 2, 1.0, PLATEAU])])
 
 
+def catch_fences(s):
+    """Fences a metre behind both tyre walls over the jump's stretch."""
+    first, last = CATCH_FENCE_SPAN
+    count = int(math.ceil((last - first) / CATCH_FENCE_PIECE))
+    for side in (-1, 1):
+        for i in range(count):
+            at = JUMP_S + first + (i + 0.5) * CATCH_FENCE_PIECE
+            x, z, yaw = CIRCUIT.offset(at, side * (WIDTH / 2 + 1.6))
+            s.instance("rallycross_catch_fence", [round(x, 3), 0, round(z, 3)], round(yaw, 3))
+
+
 def ground(s):
     rally.field(s, FIELD, "Sand", GRASS, fence_colour=[0.35, 0.37, 0.4])
     # Tarmac on the straights: its own ground kind, a hair above the gravel.
@@ -171,6 +199,7 @@ def build_scene():
     ground(s)
     rally.borders(s, CIRCUIT, "rally_tyre_wall", 6.0)
     jump(s)
+    catch_fences(s)
     dressing(s)
     hay_bales(s)
     rally.lap_stage_kit(s, CIRCUIT, "RALLYCROSS", spawn_before=CIRCUIT.length - SPAWN_S, gates_count=GATES)

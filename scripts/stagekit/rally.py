@@ -83,9 +83,15 @@ def tyre_wall_model(name, length, colours):
     return m
 
 
+# A border's collider reaches higher than its look: a car riding up on a bale,
+# a kerb or another car must not vault a knee-high wall and leave the circuit.
+BORDER_COLLIDER_HEIGHT = 1.8
+
+
 def tyre_wall_template(name, model_name, length):
     t = Scene()
-    t.add("Tyre_Wall", tag="TrackBorder", components=model(model_name) + [box_collider([0.8, 0.85, length], [0, 0.42, 0])])
+    t.add("Tyre_Wall", tag="TrackBorder", components=model(model_name) + [
+        box_collider([0.8, BORDER_COLLIDER_HEIGHT, length], [0, BORDER_COLLIDER_HEIGHT / 2, 0])])
     return t
 
 
@@ -110,6 +116,7 @@ def fence_model(name, length, colour):
 
 def border_template(name, model_name, length, height):
     t = Scene()
+    height = max(height, BORDER_COLLIDER_HEIGHT)
     t.add(name, tag="TrackBorder", components=model(model_name) + [box_collider([0.5, height, length], [0, height / 2, 0])])
     return t
 

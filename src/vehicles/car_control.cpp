@@ -31,6 +31,19 @@ constexpr float kGroundRayLift = 0.05f;
 constexpr float kGroundRayLength = 0.8f;
 constexpr float kPullLagSpeed = 10;
 constexpr float kStillSpeed = 0.05f;  // below this the airborne turn has no direction to face
+// Ground is what faces within 60 degrees of world up and of the vehicle's
+// own up, as for a landing. A wheel pressed against a wall face, or one still
+// reaching the ground while the body stands on its nose against a wall, does
+// not carry the car: otherwise the pull along the facing drives a car nosed
+// up against a wall straight up the wall and over it.
+constexpr float kMinGroundCos = 0.5f;
+
+bool facesUp(Vec3 normal, Vec3 vehicleUp) { return normal.y >= kMinGroundCos && Dot(normal, vehicleUp) >= kMinGroundCos; }
+
+bool standsOnGround(const WheelCollider& wheel, Vec3 vehicleUp) {
+  WheelHit hit;
+  return wheel.getGroundHit(hit) && facesUp(hit.normal, vehicleUp);
+}
 const Vec3 kCarControlCentreOfMass{0, -0.1f, 0};
 const Vec3 kCarControlGunMount{0, 1, 0};
 
@@ -196,7 +209,7 @@ void CarControl::countAndDrive() {
     AxleInfo* a = axle.get();
     if (!a) continue;
     for (WheelCollider* w : {a->leftWheel.get(), a->rightWheel.get()}) {
-      if (!w || !w->isGrounded()) continue;
+      if (!w || !standsOnGround(*w, transform().up())) continue;
       ++groundedWheels;
       if (wheelTouchesEnemy(*w)) {
         CarCrash();
@@ -211,8 +224,9 @@ void CarControl::countAndDrive() {
 void CarControl::updateGrounded() {
   if (groundedWheels >= 2) grounded = true;
   const Vec3 down = -transform().up();
-  const auto hit = Physics::raycast(transform().position() - down * kGroundRayLift, down, kGroundRayLength,
-                                    Physics::kDefaultRaycastLayers, Physics::TriggerRule::Ignore);
+  auto hit = Physics::raycast(transform().position() - down * kGroundRayLift, down, kGroundRayLength,
+                              Physics::kDefaultRaycastLayers, Physics::TriggerRule::Ignore);
+  if (hit && !facesUp(hit->normal, -down)) hit.reset();
   if (hit && hit->gameObject && &hit->gameObject->transform().root() != &transform().root() && groundedWheels >= 2)
     grounded = true;
   else if (!hit && groundedWheels == 0)

@@ -102,7 +102,7 @@ class CarControlDriving : public DrivingTest {
  protected:
   void SetUp() override {
     DrivingTest::SetUp();
-    useStages({{"rallycross", "driving_flat"}, {"wall", "driving_wall"}});
+    useStages({{"rallycross", "driving_flat"}, {"wall", "driving_wall"}, {"border", "driving_border"}});
   }
   CarControl* spawnWheeled(const std::string& name, Vec3 at = {0, 0.3f, 0}) {
     GameObject* source = engine.scenes().loadTemplate(name);
@@ -147,6 +147,28 @@ TEST_F(CarControlDriving, SteeringRightTurnsRightAndLeansTheBody) {
   ASSERT_GT(car->velMag, 15) << "fast enough to lean";
   EXPECT_NE(car->carBody->transform().localRotation(), Quat::identity());
   release(Key::Right);
+}
+
+TEST_F(CarControlDriving, ACarGlancingOffATrackBorderDoesNotClimbIt) {
+  // At full speed into a 1.8 m border at a glancing angle the car is pressed
+  // nose up against it; wheels that only reach the ground while the body
+  // stands on its nose must not count, or the pull along the facing drives it
+  // up the wall and over.
+  for (float yaw : {15.0f, 20.0f}) {
+    SCOPED_TRACE(yaw);
+    enterStage("border");
+    CarControl* car = spawnWheeled("vehicle_bubble");
+    ASSERT_NE(car, nullptr);
+    frame(120);
+    car->transform().setRotation(Euler(0, yaw, 0));
+    float highest = 0;
+    for (int i = 0; i < 240; ++i) {
+      frame();
+      highest = std::max(highest, car->transform().position().y);
+    }
+    EXPECT_LT(highest, 1.5f) << "it never rides up onto the border";
+    EXPECT_LT(car->transform().position().x, 3.6f) << "it stays on the near side of the border";
+  }
 }
 
 TEST_F(CarControlDriving, SpeedsDifferSlightlyBetweenCopiesOfOneTemplate) {
