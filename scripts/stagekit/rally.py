@@ -85,7 +85,7 @@ def tyre_wall_model(name, length, colours):
 
 # A border's collider reaches higher than its look: a car riding up on a bale,
 # a kerb or another car must not vault a knee-high wall and leave the circuit.
-BORDER_COLLIDER_HEIGHT = 1.8
+BORDER_COLLIDER_HEIGHT = 3.0
 
 
 def tyre_wall_template(name, model_name, length):
