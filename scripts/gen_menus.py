@@ -220,6 +220,10 @@ def settings_page(s, x):
     button(s, "Setting_cameraMode", [0, 2.75 - 1.2 * 3, 0], [4.6, 1.0], "CAMERA",
            [comp("MenuMessageButton", receiverName="GUIManager", message="CameraTitle")], parent=page,
            text_size=0.42, localized=False, fit=True, label_components=[comp("CameraModeLabel")])
+    # The achievement list: the game-services manager draws it (signed in only).
+    button(s, "Setting_achievements", [-4.9, 2.75 - 1.2 * 3, 0], [4.6, 1.0], "ACHIEVEMENTS",
+           [comp("MenuMessageButton", receiverName="GPManager", message="ShowAchievementUI")], parent=page,
+           text_size=0.42, fit=True)
     button(s, "Language_Button", [-3.6, -2.55, 0], [6.8, 1.15], "LANGUAGE",
            [comp("MenuGoToButton", whereTo="language")], parent=page, plate_color=RED, text_color=WHITE,
            text_size=0.55)

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/services/services_client.h"
 #include "platform/services/services_module.h"
+#include "social/save_picker_overlay.h"
 
 namespace zuvo {
 
@@ -63,13 +64,14 @@ void CloudSlotAdapter::commit(const std::string& description, std::vector<std::u
                 });
 }
 
-void CloudSlotAdapter::showPicker(const std::string&, int maxGames, PickDone done) {
+void CloudSlotAdapter::showPicker(const std::string& title, int maxGames, PickDone done) {
   services::Client* c = slotClient();
   if (!c) return done(false, kNoClient.name);
-  // No screen to show `title` on: the first listed saved game is the one picked.
-  c->listSlots(this, [maxGames, done = std::move(done)](const services::Answer& a) {
+  // The player's saved games first, then the game's own picker screen on them.
+  c->listSlots(this, [title, maxGames, done = std::move(done)](const services::Answer& a) {
     const auto* slots = a.get<std::vector<services::SlotInfo>>();
-    done(slots && !slots->empty() && maxGames > 0, std::string(services::statusName(a.status)));
+    if (!slots) return done(false, std::string(services::statusName(a.status)));
+    SavePickerOverlay::open(title, *slots, maxGames, done);
   });
 }
 

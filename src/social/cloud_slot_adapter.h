@@ -2,8 +2,8 @@
 // CloudSlotAdapter: the cloud save's slot on the engine's services client.
 // It keeps the name of the slot opened last (reads and writes go to it) and
 // the description given with the last write, which the client does not
-// store. The client has no picker screen: the picker answers "selected"
-// when the player has any saved game, as if the first one were picked.
+// store. The saved-game picker is the game's own screen
+// (SavePickerOverlay) on the slots the client lists.
 // Lives next to GPManager and provides itself through ServiceSlot<CloudSlot>.
 #include <optional>
 #include <string>

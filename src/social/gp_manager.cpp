@@ -42,6 +42,8 @@ void GPManager::describe(TypeBuilder<GPManager>& b) {
       .message("UnlockAchievementByName", &GPManager::UnlockAchievementByName)
       .message("LoadRank", static_cast<void (GPManager::*)()>(&GPManager::LoadRank))
       .message("LoadAllRanks", &GPManager::LoadAllRanks)
+      .message("ShowAchievementUI", &GPManager::ShowAchievementUI)
+      .message("RestoreMyProgress", &GPManager::RestoreMyProgress)
       .message("showUI", &GPManager::showUI)
       .message("Save", &GPManager::Save);
 }
@@ -235,6 +237,7 @@ void GPManager::LoadRank() {
   previousRank = s.getInt(strPrevRankCode, 0);
   s.setString(strRankCode, "..");
   const std::uint64_t query = ++playerRankQuery_;
+  rankQueryPending_ = true;
   Ref<GPManager> self(this);
   client()->loadPlayerScore(boardConsoleId(std::string(ServiceIds::leaderboard_mall)), this,
                             [self, query](const services::Answer& a) {
@@ -244,6 +247,7 @@ void GPManager::LoadRank() {
 
 void GPManager::onPlayerRank(const services::Answer& answer, std::uint64_t query) {
   if (query != playerRankQuery_) return;  // a newer query has been asked; its answer counts
+  rankQueryPending_ = false;
   SettingsStore& s = gpSettings();
   const auto* mine = answer.get<services::PlayerScore>();
   if (!mine) {
@@ -276,6 +280,7 @@ void GPManager::LoadAllRanks() {
 }
 
 void GPManager::Update() {
+  stepProgressCheck();
   if (nextRankIndex_ < 0) return;
   rankGapLeft_ -= Time::unscaledDeltaTime();
   if (rankGapLeft_ > 0) return;

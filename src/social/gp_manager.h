@@ -11,6 +11,8 @@
 // automatically at the next start; the sign-in button still signs in.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ class GPManager : public Component, public GameServices {
   // The top page of the board asked for last by ShowLeaderBoardById, once it
   // has arrived; it is drawn by a LeaderboardOverlay under the main camera.
   std::optional<services::BoardPage> shownBoard;
+  // The last non-empty achievement list LoadAchievements received.
+  std::vector<services::AchievementState> loadedAchievements;
+  bool stageProgressQueueBusy = false;
 
   void Awake() override;
   void Start() override;
@@ -63,9 +68,32 @@ class GPManager : public Component, public GameServices {
   void SubmitScoreById(const std::string& boardId, std::int64_t score) override;
   void ReportScore(int stageIndex, std::int64_t score);
 
+  // The achievement list, drawn by an AchievementOverlay under the main camera.
+  void ShowAchievementUI();
+  void LoadAchievements();
+  bool IsAchievementComplete(const std::string& id) const;
+  // Kept by the achievement tracker's records (AchievementRecordsAdapter).
+  void BuildAchievementTable();
+  std::map<std::string, bool> getCachedAchievementTable() const;
+  // A new table at once, filled when the list arrives.
+  std::shared_ptr<std::map<std::string, bool>> getAchievementTable();
+  // Asks again; answers what is known now and stores it under "TestiTeksti".
+  bool CheckAchievement(const std::string& id);
+
   void ShowLeaderBoardById(const std::string& boardId);
+  void ShowScores(const std::string& boardId) { ShowLeaderBoardById(boardId); }
   void GPShowLeaderboardUI();
   void GPShowLevelLeaderboardUI();
+
+  // The player's own score on `boardId`, stored under "DebugLB".
+  void GetMyHighscore(const std::string& boardId);
+  // A status text; signed in, it also asks for the board round the player (the answer is unused).
+  std::string LoadScores(const std::string& boardId);
+  // The stage progress check: asks for the player's mall score, waits for a
+  // rank query still under way (up to 4 s of game time), then asks again.
+  void RestoreMyProgress();
+  void ReportEvent(const std::string& eventId, unsigned steps);
+  void CheckScore(const std::string&) {}
 
   // The player's rank on one stage board, into ScoreManager::setLastRank.
   void LoadRank(int stageIndex);
@@ -97,6 +125,19 @@ class GPManager : public Component, public GameServices {
   void storeRegistered(bool signedIn);
   void requestSignIn(bool clearCancelOnSuccess);
   void onPlayerRank(const services::Answer& answer, std::uint64_t query);
+  void askPlayerCentredMall();
+  void beginProgressCheck();
+  void endProgressCheck();
+  void stepProgressCheck();
+
+  // The stage progress check's steps.
+  enum class ProgressCheck { Idle, FirstWait, Polling };
+  ProgressCheck progressCheck_ = ProgressCheck::Idle;
+  float progressWaitLeft_ = 0;
+  int progressPolls_ = 0;
+  bool progressStartPending_ = false;
+  bool rankQueryPending_ = false;  // a LoadRank() answer is still to come
+  std::map<std::string, bool> checkedAchievements_;  // CheckAchievement's answers by id
 
   services::ServiceIdTable ids_;
   std::uint64_t playerRankQuery_ = 0;  // the newest LoadRank() query; older answers are dropped

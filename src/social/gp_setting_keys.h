@@ -9,5 +9,7 @@ inline constexpr std::string_view kRegged = "Regged";          // "Authenticated
 inline constexpr std::string_view kCancelAutomaticLogin = "CancelAutomaticLogin";
 inline constexpr std::string_view kRankMovement = "RankMovement";
 inline constexpr std::string_view kBestTime = "strBestTime";
+inline constexpr std::string_view kDebugLB = "DebugLB";
+inline constexpr std::string_view kTestiTeksti = "TestiTeksti";
 
 }  // namespace zuvo::gp_keys

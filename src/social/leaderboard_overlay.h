@@ -1,30 +1,28 @@
 #pragma once
 // LeaderboardOverlay: the game's own picture of a leaderboard page, drawn in
-// front of the main camera: one line per entry (rank, name, time), the
-// player's own entry in yellow. A press anywhere (from the frame after it
-// opened) closes it; opening another board replaces it.
+// front of the main camera: the board's title, then one line per entry
+// (rank, name, time), the player's own entry highlighted. A press anywhere
+// (from the frame after it opened) closes it; opening another board replaces it.
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/services/service_types.h"
+#include "social/list_overlay.h"
 
 namespace zuvo {
 
 struct LeaderboardRows {
-  std::vector<std::string> lines;  // the board's name first, then one per entry
+  std::vector<std::string> lines;  // the board's title first, then one per entry
   int playerLine = -1;             // index into lines of the player's entry, -1 = not listed
 };
-// The lines of `page`; an empty board gets one line saying so.
+// The lines of `page` in the current language; an empty board gets one line saying so.
 LeaderboardRows leaderboardRows(const services::BoardPage& page, const std::string& playerId);
 
 class LeaderboardOverlay : public Component {
  public:
   static void describe(TypeBuilder<LeaderboardOverlay>& b);
-  static constexpr float kLineHeight = 0.45f;
-  static constexpr float kCharacterSize = 0.35f;
-  static constexpr float kDistance = 2.0f;  // metres in front of the camera
-  static inline const Color kPlayerColor{1, 0.85f, 0.2f, 1};
+  static inline const Color kPlayerColor = overlay::kHighlight;
 
   // Opens `page` under the main camera; null (logged) without one.
   static LeaderboardOverlay* open(const services::BoardPage& page, const std::string& playerId);

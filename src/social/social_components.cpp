@@ -9,6 +9,8 @@
 #include "social/cloud_slot_adapter.h"
 #include "social/gp_manager.h"
 #include "social/leaderboard_overlay.h"
+#include "social/achievement_overlay.h"
+#include "social/save_picker_overlay.h"
 #include "social/signed.h"
 #include "social/sync_score.h"
 #include "social/view_leaderboard.h"
@@ -30,6 +32,10 @@ void registerSocialComponents(ComponentRegistry& registry) {
   registry.add<CloudSlotAdapter>();
   registry.add<AchievementRecordsAdapter>();
   registry.add<LeaderboardOverlay>();
+  registry.add<AchievementOverlay>();
+  registry.add<GameCenterInit>();
+  registry.add<checkConnection>();
+  registry.add<SavePickerOverlay>();
 }
 
 }  // namespace zuvo

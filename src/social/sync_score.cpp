@@ -1,5 +1,8 @@
 #include "social/sync_score.h"
 
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/services_module.h"
 #include "social/gp_manager.h"
 
 namespace zuvo {
@@ -13,5 +16,13 @@ void gpSignIn::Awake() {
 void syncScore::describe(TypeBuilder<syncScore>& b) {
   b.name("syncScore").field("leaderboardName", &syncScore::leaderboardName).message("Tsekkaa", &syncScore::Tsekkaa);
 }
+
+void GameCenterInit::describe(TypeBuilder<GameCenterInit>& b) { b.name("GameCenterInit"); }
+
+void GameCenterInit::Awake() {
+  if (!Engine::current().module<ServicesModule>()) log::info("services", "no game services in this run");
+}
+
+void checkConnection::describe(TypeBuilder<checkConnection>& b) { b.name("checkConnection"); }
 
 }  // namespace zuvo

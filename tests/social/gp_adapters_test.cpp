@@ -7,6 +7,9 @@
 #include "social/cloud_save.h"
 #include "social/cloud_slot_adapter.h"
 #include "social/gp_test_support.h"
+#include "social/save_picker_overlay.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/text_mesh_component.h"
 
 namespace zuvo::test {
 namespace {
@@ -99,6 +102,35 @@ TEST_F(AdapterTest, TheAchievementTableIsFilledOnlyByTheNewestRequest) {
   EXPECT_TRUE(listed.empty());
   EXPECT_FALSE(records->achievementId("achievement_mall_noob").empty());
   EXPECT_TRUE(records->achievementId("achievement_car").empty());
+}
+
+TEST_F(AdapterTest, ThePickerListsThePlayersGamesOnItsOwnScreenAndAnswersThePick) {
+  GameObject* cam = engine.createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->addComponent<Camera>();
+  fake->setRule(RequestKind::ListSlots, {Status::Ok, services::Payload{std::vector<services::SlotInfo>{
+                                                         {"zuvo", 40, 0}, {"b", 1, 0}, {"c", 1, 0}, {"d", 1, 0}}},
+                                         services::AnswerDelay{}});
+  std::vector<std::string> answers;
+  const auto record = [&answers](bool selected, const std::string& status) {
+    answers.push_back(std::to_string(selected) + " " + status);
+  };
+  slot->showPicker("Select save", 3, record);
+  EXPECT_EQ(engine.findObjectOfType<SavePickerOverlay>(), nullptr) << "the list comes first";
+  frame(2);
+  SavePickerOverlay* picker = engine.findObjectOfType<SavePickerOverlay>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->gameObject().getComponentsInChildren<TextMesh>().size(), 5u) << "title, three games, CANCEL";
+  EXPECT_TRUE(answers.empty()) << "nothing is picked for the player";
+  picker->choose(0);
+  EXPECT_EQ(answers, (std::vector<std::string>{"1 SavedGameSelected"}));
+
+  answers.clear();
+  fake->setRule(RequestKind::ListSlots, {Status::Failed, std::nullopt, services::AnswerDelay{}});
+  slot->showPicker("Select save", 3, record);
+  frame(2);
+  EXPECT_EQ(answers, (std::vector<std::string>{"0 failed"}));
+  EXPECT_EQ(engine.findObjectOfType<SavePickerOverlay>(), nullptr);
 }
 
 TEST_F(AdapterTest, TheCloudCheckUploadsTheFirstCopyThroughTheClient) {

@@ -29,10 +29,11 @@ TEST(LeaderboardRowsTest, EntriesInOrderWithThePlayersMarked) {
     int playerLine;
   };
   const Case cases[] = {
-      {moonPage(), "fake-player", {"leaderboard_moon", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, 2},
-      {moonPage(), "someone else", {"leaderboard_moon", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, -1},
-      {moonPage(), "", {"leaderboard_moon", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, -1},
-      {BoardPage{"leaderboard_mall", {}, 0}, "fake-player", {"leaderboard_mall", "-"}, -1},
+      {moonPage(), "fake-player", {"LEADERBOARD: MOON", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, 2},
+      {moonPage(), "someone else", {"LEADERBOARD: MOON", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, -1},
+      {moonPage(), "", {"LEADERBOARD: MOON", "#1  Ada  01:35.00", "#2  Player  01:01.00"}, -1},
+      {BoardPage{"leaderboard_mall", {}, 0}, "fake-player", {"LEADERBOARD: MALL", "NO SCORES YET"}, -1},
+      {BoardPage{"leaderboard_fastest_lap", {}, 0}, "", {"LEADERBOARD: FASTEST LAP", "NO SCORES YET"}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.player + " on " + c.page.boardId);
