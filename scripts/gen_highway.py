@@ -5,8 +5,8 @@ and loop-traffic templates (scripts/stagekit/civilians.py). Run from
 anywhere: `python3 scripts/gen_highway.py [--out DIR]`; each run writes the
 same files.
 
-The motorway: a square loop of four-lane carriageway (centre lines at +-90,
-22 m wide) inside walls at +-122, a concrete divider down each straight
+The motorway: a square loop of six-lane carriageway (centre lines at +-60,
+33 m wide) inside walls at +-92, a concrete divider down each straight
 (open at the corners and at the toll plaza on the north straight), a rest
 area with a car park in the infield, two earth ramps, billboards along the
 walls. An overpass carries a straight elevated motorway east to west over
@@ -24,12 +24,13 @@ from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model 
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
-LOOP = 90.0
-ROAD_WIDTH = 22.0
-WALL = 122.0
+LOOP = 60.0
+ROAD_WIDTH = 33.0                          # three lanes each way and the divider
+WALL = 92.0
 DIVIDER_END = LOOP - ROAD_WIDTH / 2 - 2   # dividers stop short of the corners
 TOLL_GAP = 14.0                           # no divider either side of the toll plaza
-OUTER_LANE = LOOP + 5.5
+LANE = 5.2
+OUTER_LANE = LOOP + 0.9 + 1.5 * LANE      # the middle lane of the outer carriageway
 DECK_Y = 9.0
 DECK_HALF = 290.0
 DECK_WIDTH = 12.0
@@ -38,7 +39,7 @@ ASPHALT = [0.25, 0.26, 0.28]
 CONCRETE = [0.72, 0.71, 0.68]
 VERGE = [0.45, 0.55, 0.32]
 
-SPAWN = [-LOOP + 5.5, 0, -40]
+SPAWN = [-LOOP + 0.9 + 1.5 * LANE, 0, -40]
 POLICE_SPOTS = [("Police_N", [40, 0, LOOP - 5.5], 270), ("Police_E", [LOOP - 5.5, 0, 40], 180),
                 ("Police_S", [-40, 0, -LOOP + 5.5], 90)]
 HEAVY_SPOTS = [("Police_Heavy_NE", [LOOP + 5.5, 0, LOOP - 30], 180), ("Police_Heavy_SW", [-30, 0, -LOOP - 5.5], 90)]
@@ -51,7 +52,7 @@ def road_model():
     for side in (-1, 1):
         m.box("carriageway", [0, 0.01, side * LOOP], [2 * LOOP + ROAD_WIDTH, 0.02, ROAD_WIDTH], ASPHALT)
         m.box("carriageway", [side * LOOP, 0.011, 0], [ROAD_WIDTH, 0.02, 2 * LOOP - ROAD_WIDTH], ASPHALT)
-        for lane in (-5.5, 5.5):
+        for lane in (-0.9 - LANE, -0.9 - 2 * LANE, 0.9 + LANE, 0.9 + 2 * LANE):
             for u in layout.stepped(-LOOP + 14, LOOP - 14, 9):
                 m.box("dash", [u, 0.022, side * LOOP + lane], [4, 0.01, 0.2], [0.95, 0.95, 0.95])
                 m.box("dash", [side * LOOP + lane, 0.023, u], [0.2, 0.01, 4], [0.95, 0.95, 0.95])
@@ -59,9 +60,9 @@ def road_model():
             m.box("edge_line", [0, 0.021, side * LOOP + edge], [2 * LOOP, 0.01, 0.25], [0.95, 0.85, 0.3])
             m.box("edge_line", [side * LOOP + edge, 0.021, 0], [0.25, 0.01, 2 * LOOP], [0.95, 0.85, 0.3])
     # The rest area's car park in the infield.
-    m.box("rest_lot", [0, 0.012, -30], [60, 0.02, 30], [0.33, 0.34, 0.36])
-    for x in layout.stepped(-27, 27, 3):
-        m.box("bay_line", [x, 0.024, -40], [0.12, 0.01, 6], [0.9, 0.9, 0.9])
+    m.box("rest_lot", [0, 0.012, -22], [50, 0.02, 24], [0.33, 0.34, 0.36])
+    for x in layout.stepped(-22, 22, 3):
+        m.box("bay_line", [x, 0.024, -30], [0.12, 0.01, 6], [0.9, 0.9, 0.9])
     return m
 
 
@@ -150,17 +151,19 @@ def dividers(s):
 
 
 def toll_plaza(s):
-    for z in (LOOP - 9, LOOP, LOOP + 9):
+    for z in (LOOP - 12.5, LOOP, LOOP + 13.5):
         s.instance("highway_booth", [0, 0, z])
     for x in (-10, 10):
-        for z in (LOOP - 4.5, LOOP + 4.5):
+        for z in (LOOP - 6, LOOP + 6):
             s.instance("highway_cone", [x, 0.4, z])
 
 
 def overpass(s):
-    s.add("Overpass", tag="Ground", layer=8, position=[0, DECK_Y, 0], components=model("highway_deck") + [
+    # Drawn see-through, so a car under the deck stays in view.
+    s.add("Overpass", tag="Ground", layer=8, position=[0, DECK_Y, 0], components=model(
+        "highway_deck", surface="TransparentLit", color=[1, 1, 1, 0.6], castShadows=False) + [
         box_collider([2 * DECK_HALF, 1.0, DECK_WIDTH], [0, -0.5, 0])])
-    for x in (-180, -132, -40, 40, 132, 180):
+    for x in (-180, -120, -30, 30, 120, 180):
         for z in (-DECK_WIDTH / 2 + 1, DECK_WIDTH / 2 - 1):
             s.instance("highway_pillar", [x, 0, z])
     ends = DECK_HALF - 15
@@ -169,14 +172,14 @@ def overpass(s):
 
 
 def rest_area(s):
-    s.add("Rest_Stop", position=[0, 0, -55], components=[
+    s.add("Rest_Stop", position=[0, 0, 22], components=[
         comp("MeshFilter", mesh="box", size=[24, 5, 10]), comp("MeshRenderer", color=[0.85, 0.75, 0.55]),
         box_collider([24, 5, 10], [0, 2.5, 0])])
-    s.add("Rest_Stop_Roof", position=[0, 5.2, -55], components=[
+    s.add("Rest_Stop_Roof", position=[0, 5.2, 22], components=[
         comp("MeshFilter", mesh="box", size=[26, 0.5, 12]), comp("MeshRenderer", color=[0.2, 0.45, 0.7])])
     for x in (-16, 16):
-        s.instance("highway_cone", [x, 0.4, -20])
-    for x, z in ((-50, 40), (50, 40)):
+        s.instance("highway_cone", [x, 0.4, -12])
+    for x, z in ((-30, 30), (30, 30)):
         s.add("Ramp", tag="Ground", layer=8, position=[x, 0, z], components=model("highway_ramp") + [
             box_collider([8, 0.3, 9.0], [0, 0.6, 0])])
 
