@@ -3,6 +3,7 @@
 // hold their bystander pieces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,19 @@ TEST_F(CivilianStage, TheShippedStagesHoldTheirBystanders) {
   ASSERT_EQ(engine.findObjectsOfType<SpawnerCivilian>().size(), 1u);
   const SpawnerCivilian* joggers = engine.findObjectsOfType<SpawnerCivilian>()[0];
   EXPECT_EQ(joggers->spawnPoints.size(), joggers->endPoints.size());
+  // Joggers start outside the walls and come in through the footpath gaps
+  // (the player's car is parked out of the way, so the round runs on).
+  gm->player->setActive(false);
+  int inside = 0;
+  for (int i = 0; i < 60 * 40 && inside == 0; ++i) {
+    frame();
+    for (CivilianAI* c : engine.findObjectsOfType<CivilianAI>()) {
+      const Vec3 p = c->transform().position();
+      inside += !c->romutettu && std::fabs(p.x) < 100 && std::fabs(p.z) < 100;
+    }
+  }
+  EXPECT_FALSE(gm->gameOver);
+  EXPECT_GT(inside, 0) << "a jogger passed a gap unhurt";
 
   enter("mall");
   EXPECT_EQ(engine.findObjectsOfType<SpawnSystem>().size(), 1u);
