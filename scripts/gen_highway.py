@@ -94,12 +94,6 @@ def billboard_model():
     return m
 
 
-def ramp_model():
-    m = Model("highway_ramp")
-    m.box("ramp", [0, 0.6, 0], [8, 0.3, 9.0], [0.55, 0.45, 0.32], rotation=[-8, 0, 0])
-    return m
-
-
 def statics():
     """(template, model, collider size, collider centre)."""
     return [("highway_divider", None, [0.8, 1.0, 10.0], [0, 0.5, 0]),
@@ -180,8 +174,10 @@ def rest_area(s):
     for x in (-16, 16):
         s.instance("highway_cone", [x, 0.4, -12])
     for x, z in ((-30, 30), (30, 30)):
-        s.add("Ramp", tag="Ground", layer=8, position=[x, 0, z], components=model("highway_ramp") + [
-            box_collider([8, 0.3, 9.0], [0, 0.6, 0])])
+        # An earth ramp rising northward, its collider tilted with it, so cars drive up it.
+        s.add("Ramp", tag="Ground", layer=8, position=[x, 0.45, z], rotation=[-8, 0, 0], components=[
+            comp("MeshFilter", mesh="box", size=[8, 0.3, 9.0]), comp("MeshRenderer", color=[0.55, 0.45, 0.32]),
+            box_collider([8, 0.3, 9.0])])
 
 
 def billboards(s):
@@ -228,7 +224,7 @@ def main():
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
     write_templates(out)
-    for m in (road_model(), deck_model(), ramp_model()):
+    for m in (road_model(), deck_model()):
         out.model(m)
     out.scene("highway", build_scene(), SETTINGS)
     for rel in out.written:
