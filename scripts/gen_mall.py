@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, layout, marks  # noqa: E402
+from stagekit import civilians, kit, layout, marks  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -352,6 +352,7 @@ def build_scene(rows):
     s.add("Markings", components=model("mall_markings", castShadows=False))
     car_park(s, rows)
     stealable_cars(s)
+    civilians.shoppers(s, [(x, 49.5, 90 if x < 0 else 270) for x in (-45, -30, -15, 15, 30, 45)])
     kit.police(s, POLICE_SPOTS)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)

@@ -7,8 +7,11 @@
 #include "actors/car_ai_navmesh.h"
 #include "actors/car_ai_navmesh_pool.h"
 #include "actors/car_ai_navmesh_pool_waypoints.h"
+#include "actors/civilian_ai.h"
 #include "actors/destination_cs.h"
 #include "actors/flying_creature.h"
+#include "actors/spawn_system.h"
+#include "actors/spawner_civilian.h"
 #include "actors/train_ctrl.h"
 #include "actors/ufo_ai.h"
 #include "actors/ufo_bullet.h"
@@ -23,6 +26,10 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<CarAINavmesh>();
   registry.add<DestinationCS>();
   registry.add<AmbientPolice>();
+  // Bystanders.
+  registry.add<CivilianAI>();
+  registry.add<SpawnerCivilian>();
+  registry.add<SpawnSystem>();
   // Flying and rail actors.
   registry.add<UfoAI>();
   registry.add<UfoBulletCS>();

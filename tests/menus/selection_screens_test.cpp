@@ -63,16 +63,17 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
       {"the mall, free and built", 0, false, 0, false, "NEW GAME", "", false},
       {"a locked stage, too dear", 1, false, 100, true, "", "PRICE: 9999", false},
       {"a locked stage within the bank", 1, false, 20000, true, "", "PRICE: 9999", true},
-      {"an owned stage not built yet", 1, true, 0, false, "COMING SOON", "", false},
+      {"an owned stage not built yet", 2, true, 0, false, "COMING SOON", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     settings().setInt("lastPlayedStage", c.stage);
     settings().setInt("totalMoney", c.bank);
+    const char* owned = c.stage == 2 ? "cemeteryPurchased" : "suburbiaPurchased";
     if (c.owned) {
-      settings().setInt("suburbiaPurchased", 1);
+      settings().setInt(owned, 1);
     } else {
-      settings().deleteKey("suburbiaPurchased");
+      settings().deleteKey(owned);
     }
     open("selectStage");
     EXPECT_EQ(active("Locked"), c.showsLock);
@@ -89,13 +90,13 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
 }
 
 TEST_F(SelectionScreens, AStageThatIsNotBuiltStaysOnTheMenuWhenStarted) {
-  settings().setInt("lastPlayedStage", 1);
-  settings().setInt("suburbiaPurchased", 1);
+  settings().setInt("lastPlayedStage", 2);
+  settings().setInt("cemeteryPurchased", 1);
   open("selectStage");
   engine.find("NewGame_Button")->sendMessage("Click");
   frame(30);
   EXPECT_EQ(engine.scenes().activeName(), "selectStage");
-  EXPECT_NE(settings().getString("Levelname"), "suburbia");
+  EXPECT_NE(settings().getString("Levelname"), "cemetery");
 }
 
 TEST_F(SelectionScreens, TheTapeWrapsAtBothEndsAndSizesLongNames) {

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Writes the "highway" stage: assets/scenes/highway.json, its divider,
+booth, pillar and billboard templates, its road models, and the bystander
+and loop-traffic templates (scripts/stagekit/civilians.py). Run from
+anywhere: `python3 scripts/gen_highway.py [--out DIR]`; each run writes the
+same files.
+
+The motorway: a square loop of six-lane carriageway (centre lines at +-60,
+33 m wide) inside walls at +-92, a concrete divider down each straight
+(open at the corners and at the toll plaza on the north straight), a rest
+area with a car park in the infield, two earth ramps, billboards along the
+walls. An overpass carries a straight elevated motorway east to west over
+everything, beyond the stage at both ends: the straight-line cars drive it.
+Loop cars drive the outer lanes of the loop.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from stagekit import civilians, kit, layout, marks  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+LOOP = 60.0
+ROAD_WIDTH = 33.0                          # three lanes each way and the divider
+WALL = 92.0
+DIVIDER_END = LOOP - ROAD_WIDTH / 2 - 2   # dividers stop short of the corners
+TOLL_GAP = 14.0                           # no divider either side of the toll plaza
+LANE = 5.2
+OUTER_LANE = LOOP + 0.9 + 1.5 * LANE      # the middle lane of the outer carriageway
+DECK_Y = 9.0
+DECK_HALF = 290.0
+DECK_WIDTH = 12.0
+
+ASPHALT = [0.25, 0.26, 0.28]
+CONCRETE = [0.72, 0.71, 0.68]
+VERGE = [0.45, 0.55, 0.32]
+
+SPAWN = [-LOOP + 0.9 + 1.5 * LANE, 0, -40]
+POLICE_SPOTS = [("Police_N", [40, 0, LOOP - 5.5], 270), ("Police_E", [LOOP - 5.5, 0, 40], 180),
+                ("Police_S", [-40, 0, -LOOP + 5.5], 90)]
+HEAVY_SPOTS = [("Police_Heavy_NE", [LOOP + 5.5, 0, LOOP - 30], 180), ("Police_Heavy_SW", [-30, 0, -LOOP - 5.5], 90)]
+
+
+# --- Models and templates ------------------------------------------------------------------
+
+def road_model():
+    m = Model("highway_road")
+    for side in (-1, 1):
+        m.box("carriageway", [0, 0.01, side * LOOP], [2 * LOOP + ROAD_WIDTH, 0.02, ROAD_WIDTH], ASPHALT)
+        m.box("carriageway", [side * LOOP, 0.011, 0], [ROAD_WIDTH, 0.02, 2 * LOOP - ROAD_WIDTH], ASPHALT)
+        for lane in (-0.9 - LANE, -0.9 - 2 * LANE, 0.9 + LANE, 0.9 + 2 * LANE):
+            for u in layout.stepped(-LOOP + 14, LOOP - 14, 9):
+                m.box("dash", [u, 0.022, side * LOOP + lane], [4, 0.01, 0.2], [0.95, 0.95, 0.95])
+                m.box("dash", [side * LOOP + lane, 0.023, u], [0.2, 0.01, 4], [0.95, 0.95, 0.95])
+        for edge in (-ROAD_WIDTH / 2 + 0.5, ROAD_WIDTH / 2 - 0.5):
+            m.box("edge_line", [0, 0.021, side * LOOP + edge], [2 * LOOP, 0.01, 0.25], [0.95, 0.85, 0.3])
+            m.box("edge_line", [side * LOOP + edge, 0.021, 0], [0.25, 0.01, 2 * LOOP], [0.95, 0.85, 0.3])
+    # The rest area's car park in the infield.
+    m.box("rest_lot", [0, 0.012, -22], [50, 0.02, 24], [0.33, 0.34, 0.36])
+    for x in layout.stepped(-22, 22, 3):
+        m.box("bay_line", [x, 0.024, -30], [0.12, 0.01, 6], [0.9, 0.9, 0.9])
+    return m
+
+
+def deck_model():
+    m = Model("highway_deck")
+    m.box("deck", [0, -0.5, 0], [2 * DECK_HALF, 1.0, DECK_WIDTH], CONCRETE)
+    m.box("deck_top", [0, 0.01, 0], [2 * DECK_HALF, 0.02, DECK_WIDTH - 1], ASPHALT)
+    for side in (-1, 1):
+        m.box("parapet", [0, 0.5, side * (DECK_WIDTH / 2 - 0.2)], [2 * DECK_HALF, 1.0, 0.4], CONCRETE)
+    for u in layout.stepped(-DECK_HALF + 5, DECK_HALF - 5, 9):
+        m.box("dash", [u, 0.03, 0], [4, 0.01, 0.2], [0.95, 0.95, 0.95])
+    return m
+
+
+def booth_model():
+    m = Model("highway_booth")
+    m.box("booth", [0, 1.5, 0], [2.0, 3.0, 3.0], [0.85, 0.85, 0.88])
+    m.box("glass", [0, 1.9, 0], [2.05, 1.2, 2.4], [0.55, 0.75, 0.85])
+    m.box("roof", [0, 3.2, 0], [3.0, 0.4, 4.0], [0.9, 0.3, 0.15])
+    return m
+
+
+def billboard_model():
+    m = Model("highway_billboard")
+    for x in (-3, 3):
+        m.box("leg", [x, 3, 0], [0.4, 6, 0.4], [0.4, 0.4, 0.42])
+    m.box("board", [0, 7.5, 0], [12, 4, 0.4], [0.95, 0.95, 0.9])
+    m.box("picture", [0, 7.5, -0.22], [11, 3.4, 0.05], [0.95, 0.55, 0.15])
+    return m
+
+
+def statics():
+    """(template, model, collider size, collider centre)."""
+    return [("highway_divider", None, [0.8, 1.0, 10.0], [0, 0.5, 0]),
+            ("highway_booth", booth_model(), [2.0, 3.0, 3.0], [0, 1.5, 0]),
+            ("highway_pillar", None, [2.0, DECK_Y, 2.0], [0, DECK_Y / 2, 0]),
+            ("highway_billboard", billboard_model(), [12.6, 2.0, 0.8], [0, 1.0, 0])]
+
+
+def write_templates(out):
+    for name, m, size, centre in statics():
+        t = Scene()
+        if m is None:  # a plain concrete block, its mesh lifted onto the ground
+            root = t.add(name.replace("highway_", "").title(), components=[box_collider(size, centre)])
+            t.add("Block", parent=root, position=centre, components=[
+                comp("MeshFilter", mesh="box", size=size), comp("MeshRenderer", color=CONCRETE)])
+        else:
+            out.model(m)
+            t.add(name.replace("highway_", "").title(), components=model(m.name) + [box_collider(size, centre)])
+        out.template(name, t)
+    # Cones: light bodies on layer 12 that heavy trucks push aside; harmless.
+    t = Scene()
+    t.add("Cone", tag="Score", layer=12, components=[
+        comp("MeshFilter", mesh="cylinder", radius=0.3, height=0.8), comp("MeshRenderer", color=[1, 0.45, 0.05]),
+        comp("Rigidbody", mass=4, drag=0.5), comp("CapsuleCollider", radius=0.3, height=0.8)])
+    out.template("highway_cone", t)
+    civilians.write_templates(out)
+    civilians.write_traffic_templates(out)
+
+
+# --- The scene -----------------------------------------------------------------------------
+
+def ground_and_walls(s):
+    s.add("Ground", tag="Ground", layer=8, position=[0, -0.5, 0], components=[
+        comp("MeshFilter", mesh="box", size=[2 * WALL + 20, 1, 2 * WALL + 20]),
+        comp("MeshRenderer", color=VERGE, castShadows=False), box_collider([2 * WALL + 20, 1, 2 * WALL + 20])])
+    s.add("Road", tag="Ground", layer=8, components=model("highway_road", castShadows=False))
+    for name, pos, size in (("Wall_N", [0, 0, WALL], [2 * WALL + 2, 1.6, 1.5]), ("Wall_S", [0, 0, -WALL], [2 * WALL + 2, 1.6, 1.5]),
+                            ("Wall_E", [WALL, 0, 0], [1.5, 1.6, 2 * WALL + 2]), ("Wall_W", [-WALL, 0, 0], [1.5, 1.6, 2 * WALL + 2])):
+        s.add(name, position=pos, components=[comp("MeshFilter", mesh="box", size=size),
+                                              comp("MeshRenderer", color=CONCRETE), box_collider(size, [0, 0.8, 0])])
+
+
+def dividers(s):
+    for side in (-1, 1):
+        for u in layout.stepped(-DIVIDER_END + 5, DIVIDER_END - 5, 10):
+            if not (side == 1 and abs(u) < TOLL_GAP):
+                s.instance("highway_divider", [u, 0, side * LOOP], 90)
+            s.instance("highway_divider", [side * LOOP, 0, u])
+
+
+def toll_plaza(s):
+    for z in (LOOP - 12.5, LOOP, LOOP + 13.5):
+        s.instance("highway_booth", [0, 0, z])
+    for x in (-10, 10):
+        for z in (LOOP - 6, LOOP + 6):
+            s.instance("highway_cone", [x, 0.4, z])
+
+
+def overpass(s):
+    # Drawn see-through, so a car under the deck stays in view.
+    s.add("Overpass", tag="Ground", layer=8, position=[0, DECK_Y, 0], components=model(
+        "highway_deck", surface="TransparentLit", color=[1, 1, 1, 0.6], castShadows=False) + [
+        box_collider([2 * DECK_HALF, 1.0, DECK_WIDTH], [0, -0.5, 0])])
+    for x in (-180, -120, -30, 30, 120, 180):
+        for z in (-DECK_WIDTH / 2 + 1, DECK_WIDTH / 2 - 1):
+            s.instance("highway_pillar", [x, 0, z])
+    ends = DECK_HALF - 15
+    civilians.spawner(s, [((-ends, -2.8), (ends, -2.8)), ((ends, 2.8), (-ends, 2.8))], civilians.CAR_TEMPLATES,
+                      name="Overpass_Traffic", delay=1.5, max_civilians=8, height=DECK_Y + 0.05)
+
+
+def rest_area(s):
+    s.add("Rest_Stop", position=[0, 0, 22], components=[
+        comp("MeshFilter", mesh="box", size=[24, 5, 10]), comp("MeshRenderer", color=[0.85, 0.75, 0.55]),
+        box_collider([24, 5, 10], [0, 2.5, 0])])
+    s.add("Rest_Stop_Roof", position=[0, 5.2, 22], components=[
+        comp("MeshFilter", mesh="box", size=[26, 0.5, 12]), comp("MeshRenderer", color=[0.2, 0.45, 0.7])])
+    for x in (-16, 16):
+        s.instance("highway_cone", [x, 0.4, -12])
+    for x, z in ((-30, 30), (30, 30)):
+        # An earth ramp rising northward, its collider tilted with it, so cars drive up it.
+        s.add("Ramp", tag="Ground", layer=8, position=[x, 0.45, z], rotation=[-8, 0, 0], components=[
+            comp("MeshFilter", mesh="box", size=[8, 0.3, 9.0]), comp("MeshRenderer", color=[0.55, 0.45, 0.32]),
+            box_collider([8, 0.3, 9.0])])
+
+
+def billboards(s):
+    for x, z, yaw in ((-60, WALL - 6, 0), (60, WALL - 6, 0), (WALL - 6, -60, 90), (-WALL + 6, 60, 270), (0, -WALL + 6, 180)):
+        s.instance("highway_billboard", [x, 0, z], yaw)
+
+
+def traffic(s):
+    o = OUTER_LANE
+    points = [(o, -o), (o, 0), (o, o), (0, o), (-o, o), (-o, 0), (-o, -o), (0, -o)]
+    waypoints = [s.add("Lane_Waypoint_%d" % i, position=[x, 0, z]) for i, (x, z) in enumerate(points)]
+    civilians.loop_traffic(s, waypoints, [(1, 0), (3, 270), (5, 180), (7, 90)])
+
+
+def build_scene():
+    s = Scene()
+    ground_and_walls(s)
+    dividers(s)
+    toll_plaza(s)
+    overpass(s)
+    rest_area(s)
+    billboards(s)
+    traffic(s)
+    kit.police(s, POLICE_SPOTS)
+    for name, pos, yaw in HEAVY_SPOTS:
+        s.add(name, template="police_heavy", position=pos, rotation=[0, yaw, 0])
+    kit.round_start(s, SPAWN)
+    rig = kit.camera_rig(s, SPAWN)
+    kit.interface(s, rig, "HIGHWAY")
+    kit.sun(s, rotation=(45, 30, 0))
+    marks.skid_pool(s)
+    return s
+
+
+SETTINGS = {
+    "ambient": [0.47, 0.47, 0.5],
+    "fog": {"mode": "linear", "color": [0.8, 0.8, 0.78], "start": 120, "end": 320},
+    "sky": {"mode": "gradient", "top": [0.35, 0.52, 0.78], "horizon": [0.85, 0.83, 0.78], "bottom": [0.45, 0.45, 0.4]},
+    "navmesh": kit.CAR_STAGE_NAVMESH,
+}
+
+
+def main():
+    root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
+    out = AssetWriter(root)
+    write_templates(out)
+    for m in (road_model(), deck_model()):
+        out.model(m)
+    out.scene("highway", build_scene(), SETTINGS)
+    for rel in out.written:
+        print(rel)
+
+
+if __name__ == "__main__":
+    main()
