@@ -5,8 +5,11 @@
 #include "actors/big_plane_ctrl.h"
 #include "actors/bird_flyer.h"
 #include "actors/car_ai_navmesh.h"
+#include "actors/car_ai_rad.h"
 #include "actors/car_ai_navmesh_pool.h"
 #include "actors/car_ai_navmesh_pool_waypoints.h"
+#include "actors/desert_npc_ctrl.h"
+#include "actors/desert_npc_texture.h"
 #include "actors/destination_cs.h"
 #include "actors/flying_creature.h"
 #include "actors/train_ctrl.h"
@@ -23,6 +26,10 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<CarAINavmesh>();
   registry.add<DestinationCS>();
   registry.add<AmbientPolice>();
+  // Rammers and desert racers.
+  registry.add<CarAIRad>();
+  registry.add<DesertNPCCtrl>();
+  registry.add<DesertNPCTexture>();
   // Flying and rail actors.
   registry.add<UfoAI>();
   registry.add<UfoBulletCS>();
