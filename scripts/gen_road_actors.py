@@ -16,6 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from stagekit.road_actors import LIVERIES, racer, skids, sliding_car_body  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -24,14 +25,6 @@ TYRE = [0.08, 0.08, 0.09]
 HUB = [0.55, 0.56, 0.58]
 DARK = [0.12, 0.12, 0.13]
 GLASS = [0.14, 0.18, 0.26]
-# The seven liveries of the desert racers, in paint order.
-LIVERIES = ["paint_red", "paint_blue", "paint_yellow", "paint_green", "paint_orange", "paint_purple", "paint_white"]
-
-SKID_SMOKE = {"shape": "Sphere", "radius": 0.3, "duration": 1, "looping": True, "rateOverTime": 18,
-              "startLifetime": [0.5, 1.1], "startSize": [0.5, 1.2], "startSpeed": [0.2, 0.8],
-              "startColor": [0.78, 0.66, 0.5, 0.55], "colorOverLifetime": True,
-              "lifetimeStartColor": [1, 1, 1, 1], "lifetimeEndColor": [1, 1, 1, 0], "maxParticles": 30,
-              "worldSpace": True, "playOnAwake": False, "blend": "Transparent"}
 WRECK_SMOKE = {"shape": "Sphere", "radius": 0.8, "duration": 3, "looping": False, "rateOverTime": 10,
                "burstTimes": [0], "burstCounts": [24], "startLifetime": [1.2, 2.6], "startSize": [1.0, 2.4],
                "startSpeed": [1, 4], "startColor": [0.2, 0.19, 0.18, 0.85], "randomStartColor": True,
@@ -140,28 +133,6 @@ def gun_model():
     return m
 
 
-def sliding_car_body(t, name, behaviour, model_name, size, agent_radius, extra=(), audio=True):
-    """The root of a self-driving car: agent (planner only), body, collider and
-    behaviour, plus its body renderer named "kori"."""
-    comps = [comp("NavMeshAgent", speed=16, acceleration=30, angularSpeed=360, radius=agent_radius, height=1.6,
-                  autoBraking=False, updatePosition=False, updateRotation=False),
-             comp("Rigidbody", mass=1100, drag=2, angularDrag=0.5, useGravity=False, constraints=112),
-             box_collider(size, [0, size[1] / 2, 0], friction=0.2)]
-    if audio:
-        comps.append(comp("AudioSource", clip="crash", volume=0.9, loop=False, playOnAwake=False, spatialBlend=1,
-                          minDistance=6, maxDistance=120))
-    root = t.add(name, tag="Enemy", layer=0, components=comps + [behaviour] + list(extra))
-    kori = t.add("kori", parent=root, components=model(model_name))
-    return root, kori
-
-
-def skids(t, root, rear_z, half_width):
-    out = []
-    for name, x in (("skidLeft", -half_width), ("skidRight", half_width)):
-        out.append(t.add(name, parent=root, position=[x, 0.15, rear_z], components=[comp("ParticleSystem", **SKID_SMOKE)]))
-    return out
-
-
 def wreck_template(name, model_name, size, livery=False):
     t = Scene()
     comps = [comp("Rigidbody", mass=900, drag=0.4, angularDrag=0.8), box_collider(size, [0, size[1] / 2, 0], friction=0.8)]
@@ -176,31 +147,20 @@ def wreck_template(name, model_name, size, livery=False):
 
 
 RAMMERS = (
-    # template, model function, body colour, trim, collider size, speed
-    ("road_warrior", road_warrior_model, [0.55, 0.12, 0.08], [0.62, 0.6, 0.56], [2.0, 1.3, 4.9]),
-    ("pickup_rammer", pickup_model, [0.2, 0.32, 0.5], [0.15, 0.15, 0.16], [2.1, 1.8, 5.2]),
-    ("raider", raider_model, [0.45, 0.25, 0.12], [0.3, 0.28, 0.26], [2.1, 1.6, 4.6]),
+    # template, model function, body colour, trim, collider size, speed (x 2, the full grip, in m/s)
+    ("road_warrior", road_warrior_model, [0.55, 0.12, 0.08], [0.62, 0.6, 0.56], [2.0, 1.3, 4.9], 8),
+    ("pickup_rammer", pickup_model, [0.2, 0.32, 0.5], [0.15, 0.15, 0.16], [2.1, 1.8, 5.2], 7),
+    ("raider", raider_model, [0.45, 0.25, 0.12], [0.3, 0.28, 0.26], [2.1, 1.6, 4.6], 7),
 )
 
 
-def rammer_template(name, size):
+def rammer_template(name, size, speed):
     t = Scene()
-    behaviour = comp("CarAIRad", crashedCar=template_ref(name + "_wreck"))
+    behaviour = comp("CarAIRad", crashedCar=template_ref(name + "_wreck"), speed=speed)
     root, _ = sliding_car_body(t, name.upper(), behaviour, name, size, agent_radius=1.0)
     left, right = skids(t, root, -size[2] / 2 + 0.5, size[0] / 2 - 0.2)
     behaviour["fields"]["skidLeft"] = ref(left)
     behaviour["fields"]["skidRight"] = ref(right)
-    return t
-
-
-def racer_template():
-    t = Scene()
-    behaviour = comp("DesertNPCCtrl", crashedCar=template_ref("desert_racer_wreck"))
-    livery = comp("DesertNPCTexture", automaalit=LIVERIES)
-    root, kori = sliding_car_body(t, "DESERT_RACER", behaviour, "desert_racer", [1.9, 1.5, 4.3], agent_radius=1.0,
-                                  extra=[livery], audio=False)
-    livery["fields"]["kohde"] = ref(kori)
-    skids(t, root, -1.6, 0.8)
     return t
 
 
@@ -220,14 +180,16 @@ def gun_template():
 def main():
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
-    for name, make, body, trim, size in RAMMERS:
+    for name, make, body, trim, size, speed in RAMMERS:
         out.model(make(name, body, trim))
         out.model(make(name + "_wreck", body, trim, wrecked=True))
-        out.template(name, rammer_template(name, size))
+        out.template(name, rammer_template(name, size, speed))
         out.template(name + "_wreck", wreck_template(name + "_wreck", name + "_wreck", size))
     out.model(racer_model("desert_racer"))
     out.model(racer_model("desert_racer_wreck", wrecked=True))
-    out.template("desert_racer", racer_template())
+    t = Scene()
+    racer(t)
+    out.template("desert_racer", t)
     out.template("desert_racer_wreck", wreck_template("desert_racer_wreck", "desert_racer_wreck", [1.9, 1.5, 4.3],
                                                       livery=True))
     out.model(gun_model())
