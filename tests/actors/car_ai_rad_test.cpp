@@ -88,7 +88,7 @@ TEST_F(RammerTest, SteersTowardsATargetOutsideItsDeadZoneOnly) {
   }
 }
 
-TEST_F(RammerTest, HardSteeringAtASmallSlideAngleCostsGripThatComesBack) {
+TEST_F(RammerTest, HardSteeringCostsGripOnlyBelowTheSlideAngleLimit) {
   bakeFloor();
   CarAIRad* car = rammer({0, 0, 0});
   car->speed = 0;
@@ -103,6 +103,13 @@ TEST_F(RammerTest, HardSteeringAtASmallSlideAngleCostsGripThatComesBack) {
   EXPECT_NEAR(car->friction, 1.5f, 0.05f) << "grip falls to 1.5 at full steering";
   seconds(2);
   EXPECT_NEAR(car->friction, 2.0f, 0.01f) << "and recovers once it stops steering";
+  // Sliding sideways (past 68.8 degrees) while steering hard, the grip holds at 2.
+  for (int i = 0; i < 120; ++i) {
+    car->goRight = true;
+    car->curVel = car->transform().right() * 2.0f;
+    frame();
+  }
+  EXPECT_NEAR(car->friction, 2.0f, 0.01f) << "a slide past the angle limit recovers the grip";
 }
 
 // "Bump" wrecks for good; once wrecked, by a contact or an earlier "Bump",
