@@ -4,6 +4,7 @@
 // good exactly once, however many arrive and whatever state it is in.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "actors/car_ai_rad.h"
@@ -40,15 +41,21 @@ class RammerTest : public PursuitTest {
   }
 };
 
-TEST_F(RammerTest, TurnsRoundAndChargesIntoThePlayerThenComesBackAtItsStart) {
+// Each shipped rammer: road warrior, pickup rammer and raider.
+class ShippedRammer : public RammerTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedRammer, TurnsRoundAndChargesIntoThePlayerThenComesBackAtItsStart) {
+  const std::string name = GetParam();
   bakeFloor();
   playerBox({0, 0, 25});
-  CarAIRad* car = rammer({0, 0, -10}, 180);  // facing away from the player
+  CarAIRad* car = rammer({0, 0, -10}, 180, true, name);  // facing away from the player
   ASSERT_TRUE(runUntil([&] { return car->bump; }, 10)) << "never reached the player";
   EXPECT_EQ(gm->score, 1);
   EXPECT_EQ(gm->thisRoundWrecks, 1);
   EXPECT_EQ(gm->currentEnemies, 0);
-  EXPECT_EQ(wrecksLeft(), 1) << "a wreck body where it crashed";
+  std::string wreckName = name + "_wreck";
+  for (char& ch : wreckName) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(wrecksLeft(wreckName + "(Clone)"), 1) << "a wreck body where it crashed";
   EXPECT_LT(flat(car->transform().position(), {0, 0, -10}), 0.01f) << "waits at its start point";
   EXPECT_FALSE(shown(*car));
   EXPECT_FALSE(car->getComponent<Collider>()->enabled()) << "inert while it waits";
@@ -60,6 +67,8 @@ TEST_F(RammerTest, TurnsRoundAndChargesIntoThePlayerThenComesBackAtItsStart) {
   EXPECT_TRUE(car->getComponent<Collider>()->enabled());
   EXPECT_EQ(gm->score, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedRammer, ::testing::Values("road_warrior", "pickup_rammer", "raider"));
 
 TEST_F(RammerTest, SteersTowardsATargetOutsideItsDeadZoneOnly) {
   struct Case {
