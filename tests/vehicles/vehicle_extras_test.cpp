@@ -165,12 +165,12 @@ TEST_F(VehicleExtrasTest, TheShippedVehiclesCarryTheirExtras) {
     Transform* child = t->transform().find(part);
     return child ? &child->gameObject() : nullptr;
   };
-  GameObject* bucket = partWith("vehicle_bulldozer", "kauha");
+  GameObject* bucket = partWith("vehicle_bulldozer", "bumper");
   ASSERT_NE(bucket, nullptr);
   EXPECT_NE(bucket->getComponent<PuskuriCS>(), nullptr);
   ASSERT_NE(bucket->getComponent<BoxCollider>(), nullptr);
   EXPECT_TRUE(bucket->getComponent<BoxCollider>()->isTrigger());
-  GameObject* plough = partWith("vehicle_ice_cleaner", "kauha");
+  GameObject* plough = partWith("vehicle_ice_cleaner", "bumper");
   ASSERT_NE(plough, nullptr);
   EXPECT_NE(plough->getComponent<PuskuriCS>(), nullptr);
   GameObject* propeller = partWith("vehicle_plane", "propelli");
