@@ -5,9 +5,12 @@
 #include "actors/big_plane_ctrl.h"
 #include "actors/bird_flyer.h"
 #include "actors/car_ai_navmesh.h"
+#include "actors/car_ai_rad.h"
 #include "actors/car_ai_navmesh_pool.h"
 #include "actors/car_ai_navmesh_pool_waypoints.h"
 #include "actors/civilian_ai.h"
+#include "actors/desert_npc_ctrl.h"
+#include "actors/desert_npc_texture.h"
 #include "actors/destination_cs.h"
 #include "actors/flying_creature.h"
 #include "actors/spawn_system.h"
@@ -30,6 +33,10 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<CivilianAI>();
   registry.add<SpawnerCivilian>();
   registry.add<SpawnSystem>();
+  // Rammers and desert racers.
+  registry.add<CarAIRad>();
+  registry.add<DesertNPCCtrl>();
+  registry.add<DesertNPCTexture>();
   // Flying and rail actors.
   registry.add<UfoAI>();
   registry.add<UfoBulletCS>();

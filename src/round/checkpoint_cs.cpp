@@ -12,7 +12,9 @@ void CheckpointCS::describe(TypeBuilder<CheckpointCS>& b) {
 
 void CheckpointCS::OnTriggerEnter(Collider* other) {
   GeneralManager* gm = GeneralManager::Instance.get();
-  if (!gm || !other) return;
+  // A trigger on the player (the gun's targeting zone) reaches the gate long
+  // before the car does: only the car's solid colliders pass it.
+  if (!gm || !other || other->isTrigger()) return;
   const GameObject* player = gm->player.get();
   if (!player) return;
   Transform& t = other->transform();

@@ -4,8 +4,15 @@
 #include "vehicles/axle_info.h"
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_pc.h"
+#include "vehicles/color_lerp.h"
+#include "vehicles/detach_cs.h"
+#include "vehicles/monster_truck_ctrl.h"
 #include "vehicles/npc.h"
 #include "vehicles/npc_waypoint.h"
+#include "vehicles/player_gun.h"
+#include "vehicles/propelli_cs.h"
+#include "vehicles/puskuri_cs.h"
+#include "vehicles/set_car_texture.h"
 #include "vehicles/skid_pooler.h"
 #include "vehicles/skidmarker.h"
 #include "vehicles/tilt_cs.h"
@@ -24,6 +31,14 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<Skidmarker>();
   registry.add<findCurrentSkid>();
   registry.add<TiltCS>();
+  // Weapons and extras.
+  registry.add<PlayerGun>();
+  registry.add<PuskuriCS>();
+  registry.add<PropelliCS>();
+  registry.add<SetCarTexture>();
+  registry.add<MonsterTruckCtrl>();
+  registry.add<ColorLerp>();
+  registry.add<DetachCS>();
 }
 
 }  // namespace zuvo

@@ -153,6 +153,18 @@ TEST_F(LapSystem, OnlyThePlayersOwnHierarchyTriggersAGate) {
   EXPECT_EQ(gm->checkpointsVisited, 1);
 }
 
+TEST_F(LapSystem, ATriggerZoneOnThePlayersCarDoesNotPassAGate) {
+  buildStage(2);
+  GameObject* player = engine.createObject("Player");
+  GameObject* zone = engine.createObject("GUN");
+  zone->transform().setParent(&player->transform());
+  BoxCollider* zoneCollider = zone->addComponent<BoxCollider>();
+  zoneCollider->setIsTrigger(true);
+  gm->MarkPlayer(&player->transform());
+  gates[0]->getComponent<CheckpointCS>()->OnTriggerEnter(zoneCollider);
+  EXPECT_EQ(gm->checkpointsVisited, 0);
+}
+
 TEST_F(LapSystem, TheLapTimeShowsAfterALapAndFadesOverThreeSeconds) {
   buildStage(1);
   TextMesh* label = text->getComponent<TextMesh>();
