@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from stagekit.kit import menu_sound  # noqa: E402
-from stagekit.scene import AssetWriter, Scene, comp, ref  # noqa: E402
+from stagekit.scene import AssetWriter, Scene, comp, ref, template_ref  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -193,6 +193,9 @@ def title_scene(stages):
     s.add("GUIManager", components=[comp("GUIManager")])
     # Owned items come back from the player's achievements each time the title opens.
     s.add("AchievementHaistelija", components=[comp("AchievementHaistelija")])
+    # In the Zuvocalypse mode meteors rain past the settings page and ash falls.
+    s.add("Zuvocalypse", components=[comp("MeteorMenuSpawner", meteor=template_ref("menu_meteor")),
+                                     comp("SetZuvocalypse", ashParticles=template_ref("ash"))])
     return s
 
 
