@@ -197,6 +197,7 @@ namespace {
 
 TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesState) {
   settings().setInt("cemeteryPurchased", 1);
+  settings().setInt("highwayPurchased", 1);
   open("title");
   auto* scroll = engine.findObjectOfType<MenuScroll>();
   ASSERT_NE(scroll, nullptr);
@@ -205,7 +206,8 @@ TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesS
   EXPECT_EQ(scroll->mones, 1) << "the main page first";
   EXPECT_EQ(textOf("Start_mall"), "PLAY");
   EXPECT_EQ(textOf("Start_suburbia"), "LOCKED");
-  EXPECT_EQ(textOf("Start_cemetery"), "COMING SOON") << "owned, but its scene is not built";
+  EXPECT_EQ(textOf("Start_cemetery"), "PLAY") << "owned and built";
+  EXPECT_EQ(textOf("Start_highway"), "COMING SOON") << "owned, but its scene is not built";
 
   scroll->JumpTo(2);
   scroll->StartGame();
