@@ -45,5 +45,5 @@ endforeach()
 
 # The seasonal stage is not in the catalogue's list, yet its scene is built:
 # a round there plays like any other.
-zuvo_run(holiday --headless --stage holiday --seconds 20 --json --data-dir ${WORK}/holiday)
-expect("${holiday}" stage holiday)
+zuvo_run(seasonal --headless --stage holiday --seconds 20 --json --data-dir ${WORK}/holiday)
+expect("${seasonal}" stage holiday)
