@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import civilians, kit, layout, marks  # noqa: E402
+from stagekit import apocalypse, civilians, kit, layout, marks, police_spawner  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -74,6 +74,8 @@ STEALABLE = [
 # the mall, so none meets the player head-on in the first seconds.
 POLICE_SPOTS = [("Police_Yard", [-80, 0, 75], 180), ("Police_West", [-103.5, 0, -11], 180),
                 ("Police_East", [103.5, 0, 11], 180)]
+# Further police come in along the side aisles, away from the spawn.
+POLICE_SPAWNS = [(-103.5, 45), (103.5, -45), (-103.5, -70), (103.5, 70)]
 
 # Loose trolleys and signs keep clear of the boulevard's head, where a car
 # coming up from the spawn turns along the front aisle.
@@ -354,11 +356,13 @@ def build_scene(rows):
     stealable_cars(s)
     civilians.shoppers(s, [(x, 49.5, 90 if x < 0 else 270) for x in (-45, -30, -15, 15, 30, 45)])
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=6)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "MALL")
     kit.sun(s)
     marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("prop_car_car", "prop_car_wagon"), fire_count=8, dressing_half=95, seed=SEED)
     return s
 
 

@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from stagekit.kit import menu_sound  # noqa: E402
-from stagekit.scene import AssetWriter, Scene, comp, ref  # noqa: E402
+from stagekit.scene import AssetWriter, Scene, comp, ref, template_ref  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -193,6 +193,9 @@ def title_scene(stages):
     s.add("GUIManager", components=[comp("GUIManager")])
     # Owned items come back from the player's achievements each time the title opens.
     s.add("AchievementHaistelija", components=[comp("AchievementHaistelija")])
+    # In the Zuvocalypse mode meteors rain past the settings page and ash falls.
+    s.add("Zuvocalypse", components=[comp("MeteorMenuSpawner", meteor=template_ref("menu_meteor")),
+                                     comp("SetZuvocalypse", ashParticles=template_ref("ash"))])
     return s
 
 
@@ -246,6 +249,10 @@ def main_page(s, x):
          extra=[comp("NewsText")])
     play = button(s, "Play_Button", [0, -1.7, 0], [4.4, 1.5], "PLAY", [comp("MenuGoToButton", whereTo="selectStage"),
                   comp("ButtonHighlight", skaalaus=0.05, nopeus=0.8)], parent=page, text_size=1.0)
+    # The seasonal stage is not on the stage screen's tape: its own button leads there.
+    button(s, "Holiday_Button", [0, -3.25, 0], [3.8, 0.8], "HOLIDAY SPECIAL",
+           [comp("StageGoToButton", stage="holiday", whereTo="selectCarXmas")], parent=page, plate_color=RED,
+           text_color=WHITE, text_size=0.4, fit=True)
     s.add("Getaway_Car", parent=page, position=[4.6, -3.4, 2], rotation=[20, -120, 0], scale=[0.9, 0.9, 0.9],
           components=[comp("MeshFilter", model="vehicle_car"), comp("MeshRenderer")])
     s.add("Police_Car", parent=page, position=[-4.6, -3.5, 2], rotation=[20, 120, 0], scale=[0.9, 0.9, 0.9],

@@ -21,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import endless, kit, space  # noqa: E402
+from stagekit import apocalypse, endless, kit, space  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -481,6 +481,7 @@ def build_scene(rng):
     # A low, hard sun from the east: long shadows, a sharp half-lit Earth.
     s.add("Sun", position=[0, 60, 0], rotation=[32, -70, 0], components=[
         comp("Light", type="Directional", color=[1, 0.99, 0.96], intensity=1.15, shadows=True, shadowStrength=0.85)])
+    apocalypse.kit(s, fire_props=("moon_lander", "moon_boulder_1"), fire_count=5, dressing_half=60, seed=SEED)
     return s
 
 

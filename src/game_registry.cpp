@@ -42,6 +42,7 @@
 #include "vehicles/speeding_value.h"
 #include "vehicles/vehicle_components.h"
 #include "stage/stage_components.h"
+#include "spawning/spawning_components.h"
 #include "ads/ad_components.h"
 
 namespace zuvo {
@@ -99,6 +100,7 @@ void registerGameComponents() {
   registerPaintShopComponents(registry);
   registerVehicleComponents(registry);
   registerStageComponents(registry);
+  registerSpawningComponents(registry);
   registerSocialComponents(registry);
   registerAdComponents(registry);
 }

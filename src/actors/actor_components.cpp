@@ -11,6 +11,7 @@
 #include "actors/civilian_ai.h"
 #include "actors/desert_npc_ctrl.h"
 #include "actors/desert_npc_texture.h"
+#include "actors/cemetery_zombies.h"
 #include "actors/destination_cs.h"
 #include "actors/flying_creature.h"
 #include "actors/spawn_system.h"
@@ -18,6 +19,8 @@
 #include "actors/train_ctrl.h"
 #include "actors/ufo_ai.h"
 #include "actors/ufo_bullet.h"
+#include "actors/zombie_ctrl.h"
+#include "actors/zombie_spawn_cs.h"
 #include "platform/core/type_info.h"
 #include "pooling/wreck_ring.h"
 
@@ -45,6 +48,10 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<AirplaneFlyCS>();
   registry.add<FlyingCreature>();
   registry.add<BirdFlyer>();
+  // Zombies and their spawners.
+  registry.add<ZombieCtrl>();
+  registry.add<CemeteryZombies>();
+  registry.add<ZombieSpawnCS>();
   // The wreck rings the pursuers leave their wrecks in.
   registry.add<Hylyt>();
   registry.add<HylytCivilian>();

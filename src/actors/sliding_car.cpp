@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system_component.h"
 #include "platform/render/renderer_component.h"
 #include "round/general_manager.h"
 #include "stage/destroy_soon_cs.h"

@@ -14,6 +14,7 @@
 #include "menus/menu_bump.h"
 #include "menus/menu_button.h"
 #include "menus/menu_go_to_button.h"
+#include "menus/stage_go_to_button.h"
 #include "menus/menu_message_button.h"
 #include "menus/menu_scroll.h"
 #include "menus/menu_visibility.h"
@@ -60,6 +61,7 @@ void registerMenuComponents(ComponentRegistry& registry) {
   registry.add<MenuMessageButton>();
   registry.add<MenuBack>();
   registry.add<MenuGoToButton>();
+  registry.add<StageGoToButton>();
   registry.add<StageBestTime>();
   registry.add<BankTag>();
   registry.add<OwnedCountTag>();

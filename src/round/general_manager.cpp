@@ -131,6 +131,7 @@ void GeneralManager::GameStart() {
   const float now = Clock::toSeconds(nowUs);
   roundPools().Reset();
 
+  hasRecentPlayerPos = false;
   if (settings().getInt(keys::kZuvocalypse) > 0) {
     isZuvocalypse = true;
     nextTrackingMark = now + 6.0f;
@@ -201,7 +202,10 @@ void GeneralManager::Update() {
   currentTimeScore = time;
   if (isZuvocalypse && now > nextTrackingMark) {
     nextTrackingMark = now + trackingRate;
-    if (Transform* p = getPlayer()) recentPlayerPos = p->position();
+    if (Transform* p = getPlayer()) {
+      recentPlayerPos = p->position();
+      hasRecentPlayerPos = true;
+    }
   }
 }
 
@@ -240,9 +244,14 @@ void GeneralManager::Reset() {
   newRecord = false;
 }
 
-// The added time lasts until the next frame recomputes the clock, as in the
-// shipped game: a bonus that persisted would need its own term in both clocks.
-void GeneralManager::XmasPresent(int points) { time += static_cast<float>(points); }
+void GeneralManager::XmasPresent(int points) { AddRoundTime(points); }
+
+void GeneralManager::AddRoundTime(int seconds) {
+  if (!gameStarted || gameOver || seconds == 0) return;
+  gameStartedAtUs -= static_cast<int64_t>(seconds) * 1'000'000;
+  time = Clock::toSeconds(Time::timeUs() - gameStartedAtUs);
+  currentTimeScore = time;
+}
 
 std::string GeneralManager::getFormattedTime() const { return MyUtils::formattedTime(time); }
 

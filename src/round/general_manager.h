@@ -98,6 +98,8 @@ class GeneralManager : public Component {
   float nextTrackingMark = std::numeric_limits<float>::infinity();
   float trackingRate = 3;
   Vec3 recentPlayerPos;
+  // recentPlayerPos holds a sample of this round (not of an earlier round or stage).
+  bool hasRecentPlayerPos = false;
 
   // A round is running on `roundStage`: set by GameStart, cleared by GameOver.
   // Only a running round pays credits and writes records.
@@ -144,6 +146,9 @@ class GeneralManager : public Component {
   void ZombieScore(int points);
   void Reset();
   void XmasPresent(int points);
+  // Adds seconds to the running round for good: the round's start moves back,
+  // so the clock keeps them. Nothing once the round is over.
+  void AddRoundTime(int seconds);
   float getTime() const { return currentTimeScore; }
   std::string getFormattedTime() const;
   bool isBetterThanPrevious(float previousBest) const { return previousBest < currentTimeScore; }

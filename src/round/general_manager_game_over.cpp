@@ -133,7 +133,7 @@ void GeneralManager::RestartPhase() {
 
 void GeneralManager::ZombieScore(int points) {
   zombiescore = saturatingAdd(zombiescore, points);
-  time += static_cast<float>(points);  // lasts until the next frame, as XmasPresent
+  AddRoundTime(points);
   gameOverSettings().setInt(keys::kZombieKillCount, saturatingAdd(readStoredInt(gameOverSettings(), keys::kZombieKillCount), zombiescore));
   gameServices().IncrementAchievement(std::string(ServiceIds::achievement_zombie_splasher_10_000), 1);
 }

@@ -33,7 +33,7 @@ expect("${second}" bank ${both})
 expect("${second}" best_time ${t})
 expect("${second}" new_record OFF)
 
-foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "--stage" "--stage;mall;--rounds;0"
+foreach(bad "--stage;nowhere" "--stage;mall;--scene;sandbox" "--stage" "--stage;mall;--rounds;0"
             "--rounds;2" "--stage;mall;--autopilot;--input;steer.txt" "--stage;mall;--max-round-seconds;0"
             "--stage;mall;--max-round-seconds;-2" "--stage;mall;--max-round-seconds;x" "--stage;mall;--max-round-seconds"
             "--max-round-seconds;10")
@@ -42,3 +42,8 @@ foreach(bad "--stage;nowhere" "--stage;holiday" "--stage;mall;--scene;sandbox" "
     message(FATAL_ERROR "'${bad}' should exit with 2, got ${rc}")
   endif()
 endforeach()
+
+# The seasonal stage is not in the catalogue's list, yet its scene is built:
+# a round there plays like any other.
+zuvo_run(seasonal --headless --stage holiday --seconds 20 --json --data-dir ${WORK}/holiday)
+expect("${seasonal}" stage holiday)

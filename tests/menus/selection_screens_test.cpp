@@ -63,13 +63,13 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
       {"the mall, free and built", 0, false, 0, false, "NEW GAME", "", false},
       {"a locked stage, too dear", 1, false, 100, true, "", "PRICE: 9999", false},
       {"a locked stage within the bank", 1, false, 20000, true, "", "PRICE: 9999", true},
-      {"an owned stage not built yet", 2, true, 0, false, "COMING SOON", "", false},
+      {"an owned stage not built yet", 7, true, 0, false, "COMING SOON", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     settings().setInt("lastPlayedStage", c.stage);
     settings().setInt("totalMoney", c.bank);
-    const char* owned = c.stage == 2 ? "cemeteryPurchased" : "suburbiaPurchased";
+    const char* owned = c.stage == 7 ? "arenaPurchased" : "suburbiaPurchased";
     if (c.owned) {
       settings().setInt(owned, 1);
     } else {
@@ -90,13 +90,13 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
 }
 
 TEST_F(SelectionScreens, AStageThatIsNotBuiltStaysOnTheMenuWhenStarted) {
-  settings().setInt("lastPlayedStage", 2);
-  settings().setInt("cemeteryPurchased", 1);
+  settings().setInt("lastPlayedStage", 7);
+  settings().setInt("arenaPurchased", 1);
   open("selectStage");
   engine.find("NewGame_Button")->sendMessage("Click");
   frame(30);
   EXPECT_EQ(engine.scenes().activeName(), "selectStage");
-  EXPECT_NE(settings().getString("Levelname"), "cemetery");
+  EXPECT_NE(settings().getString("Levelname"), "arena");
 }
 
 TEST_F(SelectionScreens, TheTapeWrapsAtBothEndsAndSizesLongNames) {
@@ -198,6 +198,7 @@ namespace {
 
 TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesState) {
   settings().setInt("cemeteryPurchased", 1);
+  settings().setInt("arenaPurchased", 1);
   open("title");
   auto* scroll = engine.findObjectOfType<MenuScroll>();
   ASSERT_NE(scroll, nullptr);
@@ -206,7 +207,8 @@ TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesS
   EXPECT_EQ(scroll->mones, 1) << "the main page first";
   EXPECT_EQ(textOf("Start_mall"), "PLAY");
   EXPECT_EQ(textOf("Start_suburbia"), "LOCKED");
-  EXPECT_EQ(textOf("Start_cemetery"), "COMING SOON") << "owned, but its scene is not built";
+  EXPECT_EQ(textOf("Start_cemetery"), "PLAY") << "owned and built";
+  EXPECT_EQ(textOf("Start_arena"), "COMING SOON") << "owned, but its scene is not built";
 
   scroll->JumpTo(2);
   scroll->StartGame();

@@ -1,0 +1,11 @@
+#include "spawning/zuvocalypse_mode.h"
+
+#include "common/setting_keys.h"
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+
+namespace zuvo {
+
+bool zuvocalypseOn() { return Engine::current().settings().getInt(keys::kZuvocalypse) > 0; }
+
+}  // namespace zuvo
