@@ -24,7 +24,7 @@ void AddExploForce::Start() {
     GameObject& o = piece->gameObject();
     Rigidbody* body = o.getComponent<Rigidbody>();
     if (!body) body = o.addComponent<Rigidbody>();
-    body->addTorque(axis * static_cast<float>(gameRandom().Range(kSpinLow, kSpinHigh)), ForceMode::Impulse);
+    body->addTorque(axis * static_cast<float>(effectsRandom().Range(kSpinLow, kSpinHigh)), ForceMode::Impulse);
     body->addExplosionForce(kDebrisKick, centre, kDebrisRadius, kBlastLift, ForceMode::Impulse);
   }
 }
