@@ -85,6 +85,9 @@ POLICE_SPOTS = [("Police_Yard", [-80, 0, 75], 180), ("Police_West", [-103.5, 0, 
 # Loose trolleys and signs keep clear of the boulevard's head, where a car
 # coming up from the spawn turns along the front aisle.
 TROLLEYS = [(41, 32, -65), (-44, -8, 120), (64, 29, 200), (30, -33, 75), (-70, -31, 10)]
+# Trolleys returned beside the two shelters, end on to them along the aisle.
+SHELTERS = [(-58, 11.0), (58, -11.0)]
+SHELTER_TROLLEYS = [(cx + side * 4.6, cz, 90) for cx, cz in SHELTERS for side in (-1, 1)]
 SOUTH_PLANTERS = [(-70, -84), (70, -84), (-58, -100), (58, -100), (-88, -66), (88, -66), (-96, -96), (96, -96)]
 PARKING_SIGNS = [(-11, -60), (11, -60), (-14.5, 22), (14.5, 22)]
 
@@ -314,7 +317,7 @@ def car_park(s, rows):
         box_collider([6.4, 2.4, 2.6], [0, 1.2, 0])])
     s.add("Trolley_Shelter", position=[58, 0, -11.0], components=model("mall_trolley_shelter") + [
         box_collider([6.4, 2.4, 2.6], [0, 1.2, 0])])
-    for x, z, yaw in TROLLEYS:
+    for x, z, yaw in TROLLEYS + SHELTER_TROLLEYS:
         s.instance("trolley", [x, 0, z], yaw)
     for x, z in PARKING_SIGNS:
         s.instance("parking_sign", [x, 0, z])
