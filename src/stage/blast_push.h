@@ -1,7 +1,7 @@
 #pragma once
-// The push of a blast: every body with a collider inside the sphere gets an
-// explosion force falling off to the sphere's edge. A body made of several
-// colliders is pushed once.
+// The push of a blast: every collider inside the sphere whose own object
+// carries a rigid body gets that body an explosion force falling off to the
+// sphere's edge. A body with several such colliders is pushed once.
 #include "platform/math/vector.h"
 #include "platform/physics/physics_types.h"
 
