@@ -3,6 +3,7 @@
 // manager and the props share pushes, leaves smoke and debris and goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,60 @@ TEST_F(MallProps, TheSharedExplosionPushesLeavesSmokeAndDebrisAndGoes) {
   const ObjectRef debrisLeft = debris;
   seconds(9);
   EXPECT_FALSE(debrisLeft) << "cleared away";
+}
+
+// The props later stages place, straight from their templates.
+TEST_F(MallProps, TheSharedPropTemplatesGoOffAsTheirKindsDo) {
+  auto place = [this](const char* name, Vec3 at) {
+    GameObject* source = engine.scenes().loadTemplate(name);
+    EXPECT_NE(source, nullptr) << name;
+    InstantiateOptions options;
+    options.position = at;
+    return source ? engine.instantiate(*source, options) : nullptr;
+  };
+  auto touch = [this](GameObject* prop, const char* tag) {
+    GameObject* other = engine.createObject("Toucher");
+    other->setTag(tag);
+    Collision c;
+    c.gameObject = other;
+    c.relativeVelocity = {5, 0, 0};
+    for (const auto& comp : prop->components()) comp->OnCollisionEnter(c);
+  };
+  const Vec3 spot{-35, 0, -95};  // the empty drop-off lot
+
+  GameObject* drum = place("oil_drum", spot);
+  ASSERT_NE(drum, nullptr);
+  EXPECT_EQ(drum->tag(), "Explodable");
+  const ObjectRef drumLeft = drum;
+  const int before = gm->score;
+  touch(drum, "Player");
+  frame();
+  EXPECT_FALSE(drumLeft);
+  EXPECT_EQ(gm->score, before + 1);
+  EXPECT_NE(engine.find("Explosion(Clone)"), nullptr);
+
+  GameObject* fence = place("picket_fence", spot + Vec3{6, 0, 0});
+  ASSERT_NE(fence, nullptr);
+  EXPECT_EQ(fence->tag(), "Breakable");
+  touch(fence, "Enemy");
+  EXPECT_FALSE(fence->activeSelf());
+
+  GameObject* tanker = place("fuel_tanker", spot + Vec3{15, 0, 0});
+  ASSERT_NE(tanker, nullptr);
+  Rigidbody* body = tanker->getComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->enabled()) << "a fixed blocker until hit";
+  tanker->sendMessage("Bump");
+  frame();
+  EXPECT_TRUE(body->enabled());
+  EXPECT_FALSE(body->isKinematic());
+  GameObject* flames = engine.find("Tanker_Flames(Clone)");
+  ASSERT_NE(flames, nullptr);
+  EXPECT_EQ(flames->transform().parent(), &tanker->transform());
+  EXPECT_GT(flames->transform().position().y, 3.0f) << "burning on top of the tank";
+  float highest = 0;
+  for (int f = 0; f < 30; ++f, frame()) highest = std::max(highest, tanker->transform().position().y);
+  EXPECT_GT(highest, 0.1f) << "thrown up";
 }
 
 }  // namespace

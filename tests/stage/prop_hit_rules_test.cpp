@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/math/quaternion.h"
 #include "platform/physics/sphere_collider.h"
 #include "prop_test_support.h"
 #include "stage/breakable.h"
@@ -147,6 +147,22 @@ TEST_F(PropHitRules, TwoContactsInOneStepSetAPropOffOnce) {
   glass->OnCollisionEnter(contact(police, 4));
   frame(3);
   EXPECT_EQ(shard->getComponents<Rigidbody>().size(), 1u) << "one body from one shatter";
+}
+
+TEST_F(PropHitRules, AVendingMachineLetsItsCansOutOnceAboveItselfUnrotated) {
+  GameObject* machine = engine.createObject("Vending_Machine");
+  machine->transform().setPositionAndRotation({3, 0, 7}, Euler(0, 70, 0));
+  SpawnOnCollisionCS* spawner = machine->addComponent<SpawnOnCollisionCS>();
+  spawner->spawnablePrefab = boom;
+  spawner->heightOffset = 1.5f;
+  spawner->OnCollisionEnter(contact(toucher("Player"), 0));
+  spawner->OnCollisionEnter(contact(toucher("Enemy"), 9));
+  ASSERT_EQ(copiesOf("Boom"), 1) << "once";
+  EXPECT_EQ(copyOf("Boom")->transform().position(), (Vec3{3, 1.5f, 7}));
+  EXPECT_EQ(copyOf("Boom")->transform().rotation(), Quat::identity());
+  frame();
+  spawner->OnCollisionEnter(contact(toucher("Player"), 0));
+  EXPECT_EQ(copiesOf("Boom"), 1) << "and never again";
 }
 
 // The same through the physics world: a player's car and a pursuer land on a
