@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, civilians, kit, layout, marks, police_spawner  # noqa: E402
+from stagekit import apocalypse, civilians, kit, layout, marks, police_spawner, props  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -52,6 +52,13 @@ LAMP_X = [21.25, 43.75, 66.25, 88.75]
 
 SPAWN = [0, 0, -84]
 
+# Shop windows of breakable glass in the bays between the front's pillars
+# (5.714 m apart from x -48.571), on the aisle side of the entrance.
+PILLAR_PITCH = 5.714
+SHOP_WINDOWS_X = [round(-48.571 + PILLAR_PITCH * (k + 0.5), 3) for k in range(17)
+                  if 17 < abs(-48.571 + PILLAR_PITCH * (k + 0.5)) < 42]
+GLASS_FRONT_Z = 53.95
+
 # Shopper cars: template suffix (the prop model's name), body size and weight.
 SHOPPER_KINDS = {
     "car": ([1.9, 1.5, 4.3], 45), "wagon": ([1.9, 1.5, 5.2], 28), "sedan": ([1.95, 1.4, 4.9], 22),
@@ -80,6 +87,9 @@ POLICE_SPAWNS = [(-103.5, 45), (103.5, -45), (-103.5, -70), (103.5, 70)]
 # Loose trolleys and signs keep clear of the boulevard's head, where a car
 # coming up from the spawn turns along the front aisle.
 TROLLEYS = [(41, 32, -65), (-44, -8, 120), (64, 29, 200), (30, -33, 75), (-70, -31, 10)]
+# Trolleys returned beside the two shelters, end on to them along the aisle.
+SHELTERS = [(-58, 11.0), (58, -11.0)]
+SHELTER_TROLLEYS = [(cx + side * 4.6, cz, 90) for cx, cz in SHELTERS for side in (-1, 1)]
 SOUTH_PLANTERS = [(-70, -84), (70, -84), (-58, -100), (58, -100), (-88, -66), (88, -66), (-96, -96), (96, -96)]
 PARKING_SIGNS = [(-11, -60), (11, -60), (-14.5, 22), (14.5, 22)]
 
@@ -96,8 +106,8 @@ def prop_template(name, tag, parts_of_root, children=()):
 
 def write_templates(out):
     for kind, (size, _) in SHOPPER_KINDS.items():
-        out.template("prop_car_" + kind, prop_template(
-            "Shopper_Car", "Breakable", model("prop_" + kind) + [box_collider(size, [0, size[1] / 2, 0])]))
+        out.template("prop_car_" + kind, props.parked_car("Shopper_Car", "prop_" + kind, size))
+    out.template("delivery_truck", props.parked_truck("Delivery_Truck", "prop_truck", [2.5, 3.5, 7.4], [0, 3.5, -1.4]))
     out.template("lamp_post", prop_template(
         "Lamp_Post", None, model("mall_lamp") + [box_collider([0.5, 8.0, 0.5], [0, 4.0, 0])]))
     # The hedge makes the island taller than a pursuer's climb, so paths go round it.
@@ -107,13 +117,12 @@ def write_templates(out):
         "Planter", None, model("mall_island_planter") + [box_collider([2.6, 0.9, 2.6], [0, 0.45, 0])]))
     out.template("planter", prop_template(
         "Planter", None, model("mall_planter") + [box_collider([3.0, 1.0, 3.0], [0, 0.5, 0])]))
-    out.template("bollard", prop_template("Bollard", "Breakable", [
+    out.template("bollard", props.breakable("Bollard", [
         comp("MeshFilter", mesh="cylinder", radius=0.16, height=1.0),
         comp("MeshRenderer", color=[0.95, 0.75, 0.1]),
         comp("CapsuleCollider", radius=0.16, height=1.0)]))
-    out.template("trolley", prop_template(
-        "Trolley", "Breakable", model("prop_trolley") + [box_collider([1.1, 1.5, 2.0], [0, 0.75, 0])]))
-    out.template("gas_cylinder", prop_template("Gas_Cylinder", "Explodable", [
+    out.template("trolley", props.breakable("Trolley", model("prop_trolley") + [box_collider([1.1, 1.5, 2.0], [0, 0.75, 0])]))
+    out.template("gas_cylinder", props.explodable("Gas_Cylinder", [
         comp("MeshFilter", mesh="cylinder", radius=0.3, height=1.4),
         comp("MeshRenderer", color=[0.85, 0.15, 0.1]),
         comp("CapsuleCollider", radius=0.3, height=1.4)]))
@@ -282,9 +291,8 @@ def mall_building(s):
     for x in layout.stepped(ENTRANCE_BED_HALF_WIDTH + 9, MALL_HALF_WIDTH, 6):  # gaps by the crossings
         for side in (-1, 1):
             s.instance("bollard", [side * x, 0.5, z0 - 0.6])  # the mesh is centred: half its height up
-    s.add("Vending_Machine", tag="Breakable", position=[16, 1.3, z0 + 5], components=[
-        comp("MeshFilter", mesh="box", size=[1.4, 2.2, 1.0]), comp("MeshRenderer", color=[0.8, 0.12, 0.15]),
-        box_collider([1.4, 2.2, 1.0])])
+    s.instance("vending_machine", [16, 0, z0 + 5])
+    props.glass_front(s, SHOP_WINDOWS_X, GLASS_FRONT_Z)
     for pos in ([-6, 4.6, 48], [6, 4.6, 48], [-30, 4.6, 52], [30, 4.6, 52]):
         s.add("Entrance_Light", position=pos, components=[
             comp("Light", type="Point", color=[1, 0.85, 0.6], intensity=1.2, range=12)])
@@ -293,12 +301,10 @@ def mall_building(s):
 def service_yard(s):
     """East of the mall: the dock, the delivery truck and the gas cage, all
     backed against the north wall."""
-    s.add("Delivery_Truck", tag="Breakable", position=[87, 0, 102.6], rotation=[0, 180, 0], components=model("prop_truck") + [
-        box_collider([2.5, 3.5, 7.4], [0, 1.75, 0])])
+    s.instance("delivery_truck", [87, 0, 102.6], 180)
     cage = [96.1, 0, 104.2]
     s.add("Gas_Cage", position=cage, components=model("mall_cage") + [box_collider([3.6, 2.0, 0.2], [0, 1.0, 1.35])])
-    for dx, dz in ((-1.1, -0.6), (-0.3, 0.0), (0.5, -0.6), (-0.7, 0.7), (0.1, 0.9), (1.1, 0.5)):
-        s.instance("gas_cylinder", [round(cage[0] + dx, 3), 0.7, round(cage[2] + dz, 3)])
+    props.cluster(s, "gas_cylinder", cage, ((-1.1, -0.6), (-0.3, 0.0), (0.5, -0.6), (-0.7, 0.7), (0.1, 0.9), (1.1, 0.5)), 0.7)
 
 
 def car_park(s, rows):
@@ -313,7 +319,7 @@ def car_park(s, rows):
         box_collider([6.4, 2.4, 2.6], [0, 1.2, 0])])
     s.add("Trolley_Shelter", position=[58, 0, -11.0], components=model("mall_trolley_shelter") + [
         box_collider([6.4, 2.4, 2.6], [0, 1.2, 0])])
-    for x, z, yaw in TROLLEYS:
+    for x, z, yaw in TROLLEYS + SHELTER_TROLLEYS:
         s.instance("trolley", [x, 0, z], yaw)
     for x, z in PARKING_SIGNS:
         s.instance("parking_sign", [x, 0, z])

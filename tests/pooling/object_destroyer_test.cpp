@@ -155,10 +155,11 @@ TEST_F(FallingMeteor, GroundSandAndWrecksKeepItAliveAnythingElsePutsItAway) {
     GameObject* meteor = dropMeteor();
     seconds(2);  // landed well before its 4 s are up
     EXPECT_EQ(meteor->activeSelf(), c.survivesLanding);
-    EXPECT_EQ(engine.find("Explosion(Clone)") != nullptr, !c.survivesLanding);
+    // The explosion's flash goes at once; its smoke stays for a while.
+    EXPECT_EQ(engine.find("Explosion_Smoke(Clone)") != nullptr, !c.survivesLanding);
     seconds(2.1f);
     EXPECT_FALSE(meteor->activeSelf()) << "its lifespan is over";
-    EXPECT_NE(engine.find("Explosion(Clone)"), nullptr);
+    EXPECT_NE(engine.find("Explosion_Smoke(Clone)"), nullptr);
   }
 }
 

@@ -62,7 +62,8 @@ TEST_F(CarWreck, AHardContactWrecksTheCarOnceAndEndsTheRound) {
   EXPECT_EQ(settings().getInt("WreckedCarCount"), 7);
   EXPECT_NEAR((car->transform().position() - wreckAt).magnitude(), 0, 1e-4f) << "no longer driven";
   int explosions = 0;
-  for (GameObject* o : engine.findGameObjectsWithTag("Untagged")) explosions += o->name() == "Explosion(Clone)";
+  // The explosion's flash is gone by now; its smoke stays for 10 s.
+  for (GameObject* o : engine.findGameObjectsWithTag("Untagged")) explosions += o->name() == "Explosion_Smoke(Clone)";
   EXPECT_EQ(explosions, 1);
 }
 
