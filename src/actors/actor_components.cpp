@@ -4,13 +4,21 @@
 #include "actors/ambient_police.h"
 #include "actors/big_plane_ctrl.h"
 #include "actors/bird_flyer.h"
+#include "actors/bullet_cs.h"
+#include "actors/bullet_destroy_script.h"
+#include "actors/bullet_fire_script.h"
 #include "actors/car_ai_navmesh.h"
 #include "actors/car_ai_navmesh_pool.h"
 #include "actors/car_ai_navmesh_pool_waypoints.h"
 #include "actors/destination_cs.h"
 #include "actors/flying_creature.h"
+#include "actors/rocket_cs.h"
+#include "actors/tank_ctrl.h"
+#include "actors/tank_gun.h"
+#include "actors/tank_spawn.h"
 #include "actors/train_ctrl.h"
 #include "actors/ufo_ai.h"
+#include "actors/turret_sweep.h"
 #include "actors/ufo_bullet.h"
 #include "platform/core/type_info.h"
 #include "pooling/wreck_ring.h"
@@ -31,6 +39,15 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<AirplaneFlyCS>();
   registry.add<FlyingCreature>();
   registry.add<BirdFlyer>();
+  // Tanks, guns and what they fire.
+  registry.add<TankCtrl>();
+  registry.add<TankGun>();
+  registry.add<TankSpawn>();
+  registry.add<BulletCS>();
+  registry.add<BulletFireScript>();
+  registry.add<BulletDestroyScript>();
+  registry.add<TurretSweep>();
+  registry.add<RocketCS>();
   // The wreck rings the pursuers leave their wrecks in.
   registry.add<Hylyt>();
   registry.add<HylytCivilian>();
