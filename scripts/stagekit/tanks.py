@@ -230,15 +230,15 @@ def rocket_template():
     return t
 
 
-def write(out, rapid_fire_time=0.2, rapid_arc=50.0, rapid_period=7.0):
-    """Every model and template of this module."""
+def write(out):
+    """The models and the shared templates (a stage writes its own tuned
+    gun and turret templates with `gun_template` and `rapid_turret_template`)."""
     for make in MODELS:
         out.model(make())
     out.template("tank", tank_template())
     out.template("tank_shell", shell_template())
     out.template("tank_gun", gun_template())
     out.template("turret_bullet", bullet_template())
-    out.template("rapid_turret", rapid_turret_template(rapid_fire_time, rapid_arc, rapid_period))
     out.template("launch_rocket", rocket_template())
 
 

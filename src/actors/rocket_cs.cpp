@@ -30,6 +30,7 @@ void RocketCS::Start() {
 void RocketCS::OnCollisionEnter(const Collision& collision) {
   if (busy || ignition || !collision.gameObject || !collision.gameObject->compareTag("Bullet")) return;
   busy = true;
+  log::info("actors", gameObject().name() + " hit by " + collision.gameObject->name() + ": ignition");
   startCoroutine(Ignite(Ref<RocketCS>(this)));
 }
 
