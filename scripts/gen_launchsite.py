@@ -20,8 +20,8 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, layout, marks, tanks  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, template_ref  # noqa: E402
+from stagekit import armoured, kit, layout, marks, tanks  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -225,9 +225,7 @@ def defences(s):
 
 def pursuers(s):
     kit.police(s, POLICE_SPOTS)
-    s.add("HylytSwat", components=[comp("HylytSwat", hylky=template_ref("swat_wreck"), hylkyCount=4)])
-    for name, pos, yaw in SWAT_SPOTS:
-        s.add(name, template="police_swat", position=pos, rotation=[0, yaw, 0])
+    armoured.swat(s, SWAT_SPOTS)
     tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
 
 

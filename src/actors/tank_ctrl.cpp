@@ -123,7 +123,8 @@ void TankCtrl::fire() {
   const GameObject* muzzle = gunEnd.get();
   const GameObject* turret = tykki.get();
   if (!shell || !muzzle || !turret) {
-    log::warn("actors", gameObject().name() + ": the tank has no shell, muzzle or turret; it cannot fire");
+    if (!reportedNoParts_) log::warn("actors", gameObject().name() + ": the tank has no shell, muzzle or turret; it cannot fire");
+    reportedNoParts_ = true;
     lastShot = now;
     return;
   }

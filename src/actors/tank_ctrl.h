@@ -56,6 +56,7 @@ class TankCtrl : public Component {
   void shoot(GameObject& at);
   void fire();
   bool reportedMissing_ = false;
+  bool reportedNoParts_ = false;
 };
 
 }  // namespace zuvo
