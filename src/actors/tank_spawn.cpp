@@ -49,6 +49,7 @@ void TankSpawn::Start() {
   put.position = at;
   put.rotation = Quat::identity();
   Engine::current().instantiate(*source, put);
+  log::info("actors", "the Zuvocalypse tank rolls in at " + spot->name());
 }
 
 }  // namespace zuvo
