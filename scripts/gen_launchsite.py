@@ -51,9 +51,9 @@ RADARS = [(-75, 10), (-75, -35), (-50, -12)]
 BUNKER = (-30.0, -115.0)
 
 # Defence guns: one by the pad, one by the radar field. They wait 9 s, then
-# fire slowly at a player within 24 m; their shells light the rockets they miss into.
+# fire slowly at a player within 18 m; their shells light the rockets they miss into.
 GUN_SPOTS = [("Defence_Gun_Pad", [80, 0, 55], 225), ("Defence_Gun_Radar", [-55, 0, 30], 135)]
-GUN_TUNING = {"startDelay": 9, "fireRate": 2.8, "shootDist": 24, "damping": 1.1}
+GUN_TUNING = {"startDelay": 9, "fireRate": 3.5, "shootDist": 18, "damping": 1.0}
 # The rapid-fire turret stands west of the road, raking across it toward the
 # east; a round every 0.45 s with gaps of 20 m between tracers, sweeping 50
 # degrees every 8 s.

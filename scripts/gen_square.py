@@ -42,10 +42,10 @@ HALL_HALF_WIDTH = 40.0
 STEPS_DEPTH = 6.0
 
 # The emplacements stand on the town hall's steps, looking south over the
-# square; they fire from 9 s on, slower than a tank, at a player closer than
-# 24 m, which only the north strip of the square brings about.
+# square; they fire from 9 s on, slowly, at a player closer than
+# 18 m, which only the north strip of the square brings about.
 GUN_SPOTS = [("Gun_West", [-26, 0, HALL_FRONT_Z - 3.5]), ("Gun_East", [26, 0, HALL_FRONT_Z - 3.5])]
-GUN_TUNING = {"startDelay": 9, "fireRate": 2.6, "shootDist": 24, "damping": 1.3}
+GUN_TUNING = {"startDelay": 9, "fireRate": 3.5, "shootDist": 18, "damping": 1.0}
 # The tanks start in the north corners, facing the square.
 TANK_SPOTS = [("Tank_West", [-78, 0, 58], 135), ("Tank_East", [78, 0, 58], -135)]
 # The Zuvocalypse tank's spots: open paving away from the start.

@@ -22,10 +22,19 @@ TURRET_HEIGHT = 1.55              # turret pivot above the ground
 MUZZLE_AHEAD = 5.6                # gunEnd ahead of the turret pivot: 2.5 past the hull's nose
 MUZZLE_UP = 0.35
 
-# Shells: the default push of 12000 N for one step on 6 kg gives 40 m/s, and
-# gravity drops them about a metre over 15 m, so they meet a car's roof or
+# Shells: the default push of 12000 N for one step on 8 kg gives 30 m/s, and
+# gravity drops them about a metre over 11 m, so they meet a car's roof or
 # the ground short of the 24 m range. A car on the move is mostly missed.
-SHELL_MASS = 6.0
+SHELL_MASS = 8.0
+# The tank fires more slowly and from closer than it could, and its turret
+# lags behind a moving car: at the defaults (1.6 s, 24 m, damping 3) the two
+# tanks on the square ended most rounds themselves.
+TANK_FIRE_RATE = 4.5
+TANK_RANGE = 18.0
+# Shells detonate by themselves after a second (30 m), not 1.8 s: one that
+# grazes the ground rolls on, and a long roll found cars far past the aim.
+SHELL_TIMER = 1.0
+TANK_DAMPING = 0.9
 # Pooled bullets: a forward thrust against drag gives about 45 m/s in half
 # a second; they live 2 s.
 BULLET_MASS = 0.2
@@ -152,7 +161,8 @@ def tank_template():
         comp("Rigidbody", mass=30000, drag=2, angularDrag=0.5, useGravity=False, constraints=112),
         box_collider(HULL, [0, h / 2 + 0.05, 0], friction=0.3),
         _burst([0.25, 0.24, 0.22, 0.8], 30, (1.2, 2.6), (0.5, 2.5), (1.2, 2.4), blend="Transparent", gravity=-0.05),
-        comp("TankCtrl", tykki=ref(turret), gunEnd=ref(muzzle), suuliekki=ref(flash), ammus=template_ref("tank_shell")),
+        comp("TankCtrl", tykki=ref(turret), gunEnd=ref(muzzle), suuliekki=ref(flash), ammus=template_ref("tank_shell"),
+             fireRate=TANK_FIRE_RATE, shootDist=TANK_RANGE, damping=TANK_DAMPING),
     ]
     return t
 
@@ -163,7 +173,7 @@ def shell_template():
         comp("Rigidbody", mass=SHELL_MASS, drag=0, angularDrag=0.05, continuousCollision=True),
         comp("SphereCollider", radius=0.2),
         _trail([0.8, 0.8, 0.78, 0.6]),
-        comp("BulletCS", explosionPrefab=template_ref("explosion")),
+        comp("BulletCS", explosionPrefab=template_ref("explosion"), timer=SHELL_TIMER),
     ])
     return t
 

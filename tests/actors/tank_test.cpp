@@ -107,10 +107,11 @@ TEST_F(Tanks, AShellThatTouchesOnlyTheGroundFliesOnAndDetonatesOnItsTimer) {
     s.transform().setRotation(Euler(90, 0, 0));
   });
   BulletCS* b = shell->getComponent<BulletCS>();
-  seconds(1.5f);
+  const float timer = b->timer;
+  seconds(timer - 0.2f);
   EXPECT_FALSE(b->detonated);
-  seconds(0.5f);
-  EXPECT_TRUE(b->detonated) << "after its 1.8 s";
+  seconds(0.4f);
+  EXPECT_TRUE(b->detonated) << "after its " << timer << " s";
   EXPECT_EQ(countNamed("Explosion(Clone)"), 1);
 }
 
@@ -126,11 +127,11 @@ TEST_F(Tanks, ATankWithoutATargetWaitsAndTakesThePlayerOnceThereIsOne) {
   EXPECT_LT(flat(t->transform().position(), start), 0.01f) << "no drive without a target";
   EXPECT_TRUE(log.contains("no target yet"));
 
-  GameObject* player = target({0, 0, 15});  // ahead, within the 24 m range
+  GameObject* player = target({0, 0, 15});  // ahead, within range
   frame(2);
   EXPECT_EQ(t->player.get(), player) << "looked up again";
   EXPECT_TRUE(t->firing);
-  seconds(2);
+  seconds(t->fireRate + 0.5f);
   EXPECT_GE(engine.findGameObjectsWithTag("Bullet").size() + size_t(countNamed("Explosion(Clone)")), 1u)
       << "it fired on the player";
   EXPECT_LT(flat(t->transform().position(), start), 0.05f) << "it stands while it has the player in range";

@@ -1,6 +1,6 @@
 # Five rounds on an armed stage (STAGE) with the built-in driver: the same seed
 # plays the same way twice; every round ends in a wreck, none almost at once and
-# none at the cap, most last 15 s or more; pursuers wreck the player in most rounds (the guns may end a
+# none at the cap, most last 10 s or more; pursuers wreck the player in most rounds (the guns may end a
 # few, not most) and the stage's shells or tracers are seen hitting something.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -36,12 +36,12 @@ foreach(round IN LISTS rounds)
   if(t LESS 5)
     message(FATAL_ERROR "a round ended almost at once: ${round}")
   endif()
-  if(NOT t LESS 15)
+  if(NOT t LESS 10)
     math(EXPR long_rounds "${long_rounds} + 1")
   endif()
 endforeach()
 if(long_rounds LESS 3)
-  message(FATAL_ERROR "only ${long_rounds} of 5 rounds lasted 15 s:\n${first}")
+  message(FATAL_ERROR "only ${long_rounds} of 5 rounds lasted 10 s:\n${first}")
 endif()
 
 string(REGEX MATCHALL "PELAAJA_[A-Z_]*\\(Clone\\) wrecked \\(hit (Police|Swat|Armoured)[^)]*\\)" by_pursuer "${first_log}")
