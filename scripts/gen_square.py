@@ -52,9 +52,9 @@ TANK_SPOTS = [("Tank_West", [-78, 0, 58], 135), ("Tank_East", [78, 0, 58], -135)
 APOCALYPSE_TANK_SPOTS = [(-70, 0, 0), (70, 0, -20), (0, 0, 45)]
 
 POLICE_SPOTS = [("Police_West", [-92, 0, -60], 90), ("Police_East", [92, 0, -30], -90),
-                ("Police_North", [0, 0, 60], 180)]
+                ("Police_North", [62, 0, 68], 225)]
 SWAT_SPOTS = [("Swat_SouthWest", [-70, 0, -92], 45), ("Swat_SouthEast", [70, 0, -92], -45)]
-HEAVY_SPOTS = [("Armoured_Truck", [-40, 0, 60], 160)]
+HEAVY_SPOTS = [("Armoured_Truck", [-88, 0, 88], 135)]
 
 FLAG_X = [-34, -17, 17, 34]
 FLAG_Z = HALL_FRONT_Z - STEPS_DEPTH - 3.5
