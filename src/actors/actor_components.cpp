@@ -4,6 +4,9 @@
 #include "actors/ambient_police.h"
 #include "actors/big_plane_ctrl.h"
 #include "actors/bird_flyer.h"
+#include "actors/bullet_cs.h"
+#include "actors/bullet_destroy_script.h"
+#include "actors/bullet_fire_script.h"
 #include "actors/car_ai_navmesh.h"
 #include "actors/car_ai_rad.h"
 #include "actors/car_ai_navmesh_pool.h"
@@ -16,8 +19,13 @@
 #include "actors/flying_creature.h"
 #include "actors/spawn_system.h"
 #include "actors/spawner_civilian.h"
+#include "actors/rocket_cs.h"
+#include "actors/tank_ctrl.h"
+#include "actors/tank_gun.h"
+#include "actors/tank_spawn.h"
 #include "actors/train_ctrl.h"
 #include "actors/ufo_ai.h"
+#include "actors/turret_sweep.h"
 #include "actors/ufo_bullet.h"
 #include "actors/zombie_ctrl.h"
 #include "actors/zombie_spawn_cs.h"
@@ -52,6 +60,15 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<ZombieCtrl>();
   registry.add<CemeteryZombies>();
   registry.add<ZombieSpawnCS>();
+  // Tanks, guns and what they fire.
+  registry.add<TankCtrl>();
+  registry.add<TankGun>();
+  registry.add<TankSpawn>();
+  registry.add<BulletCS>();
+  registry.add<BulletFireScript>();
+  registry.add<BulletDestroyScript>();
+  registry.add<TurretSweep>();
+  registry.add<RocketCS>();
   // The wreck rings the pursuers leave their wrecks in.
   registry.add<Hylyt>();
   registry.add<HylytCivilian>();

@@ -254,6 +254,8 @@ void SlidingCar::showRenderers(bool visible) {
     if (Renderer* renderer = r.get()) renderer->setEnabled(visible);
 }
 
+NavMeshAgent* SlidingCar::agent() const { return navMeshComponent.get(); }
+
 Rigidbody* SlidingCar::body() const { return getComponent<Rigidbody>(); }
 Collider* SlidingCar::collider() const { return getComponent<Collider>(); }
 

@@ -98,7 +98,7 @@ class SlidingCar : public Component {
   void spawnExplosion(Vec3 at);
   Rigidbody* body() const;
   Collider* collider() const;
-  NavMeshAgent* agent() const { return navMeshComponent.get(); }
+  NavMeshAgent* agent() const;
   static bool roundOver();
 
  private:
