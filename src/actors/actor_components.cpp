@@ -4,6 +4,7 @@
 #include "actors/ambient_police.h"
 #include "actors/big_plane_ctrl.h"
 #include "actors/bird_flyer.h"
+#include "actors/car_ai_ice.h"
 #include "actors/car_ai_navmesh.h"
 #include "actors/car_ai_navmesh_pool.h"
 #include "actors/car_ai_navmesh_pool_waypoints.h"
@@ -23,6 +24,7 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<CarAINavmesh>();
   registry.add<DestinationCS>();
   registry.add<AmbientPolice>();
+  registry.add<CarAIIce>();  // the ice rammer
   // Flying and rail actors.
   registry.add<UfoAI>();
   registry.add<UfoBulletCS>();
