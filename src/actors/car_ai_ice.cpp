@@ -97,9 +97,12 @@ void CarAIIce::FixedUpdate() {
     const Vec3 facing = RotateTowards(transform().forward(), towards, turnSpeed * Time::deltaTime(), 0);
     transform().setRotation(LookRotation(facing));
   }
-  if (grounded) body->addForce(transform().forward() * static_cast<float>(accel));
-  const Vec3 v = body->velocity();
-  if (v.magnitude() > maxSpeed) body->setVelocity(Normalize(v) * maxSpeed);
+  // The push of this step (a force of `accel`) is added to the velocity here
+  // rather than left to the solver, so the cap holds after the step too.
+  Vec3 v = body->velocity();
+  if (grounded && body->mass() > 0) v += transform().forward() * (static_cast<float>(accel) / body->mass() * Time::deltaTime());
+  if (v.magnitude() > maxSpeed) v = Normalize(v) * maxSpeed;
+  body->setVelocity(v);
 }
 
 void CarAIIce::OnCollisionEnter(const Collision& collision) {
