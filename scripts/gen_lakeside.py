@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, rally  # noqa: E402
+from stagekit import bounds, kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -167,6 +167,7 @@ def build_scene():
     for x, z in ((-10, 5), (18, -12), (35, 14)):
         s.add("Ducks", layer=14, position=[x, 0, z], components=model("lakeside_ducks"))
     rally.lap_stage_kit(s, CIRCUIT, "LAKESIDE", sun_rotation=(45, -20, 0))
+    bounds.edge_blockers(s, "lakeside")
     return s
 
 

@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, rally  # noqa: E402
+from stagekit import bounds, kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -174,6 +174,7 @@ def build_scene():
     dressing(s)
     hay_bales(s)
     rally.lap_stage_kit(s, CIRCUIT, "RALLYCROSS", spawn_before=CIRCUIT.length - SPAWN_S, gates_count=GATES)
+    bounds.edge_blockers(s, "rallycross")
     return s
 
 
