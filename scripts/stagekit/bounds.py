@@ -25,10 +25,11 @@ THICKNESS = 2.0
 HEIGHT = 12.0
 
 
-def blocker(scene, name, centre, size, destroy_npc=False, parent=None):
-    """One blocker volume: a box trigger of `size` with its base at `centre`."""
+def blocker(scene, name, centre, size, yaw=0.0, destroy_npc=False):
+    """One blocker volume: a box trigger of `size` with its base at `centre`,
+    turned `yaw` degrees."""
     fields = {"destroyNPC": True} if destroy_npc else {}
-    return scene.add(name, position=list(centre), parent=parent, components=[
+    return scene.add(name, position=list(centre), rotation=[0, yaw, 0] if yaw else None, components=[
         comp("BoxCollider", size=list(size), center=[0, size[1] / 2, 0], isTrigger=True),
         comp("Blocker", **fields)])
 
