@@ -23,21 +23,21 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"
 SEED = 90210
 
 TOP, BOTTOM, LEFT, RIGHT = bounds.BOUNDS["beach"]
-WATERLINE = -96.0                 # sand gives way to shallow water here
+WATERLINE = -28.0                 # sand gives way to the sea here: the sea edge is a blocker
 BOULEVARD = (22.0, 44.0)          # z range of the road
 PROMENADE = (44.0, 52.0)          # paved walk in front of the hotels
-HOTEL_Z = 74.0
+HOTEL_Z = 62.0
 SPAWN = [-20, 0, 33]
 SPAWN_YAW = 90
 
-SAND = [0.93, 0.83, 0.52]
+SAND = [0.86, 0.72, 0.42]
 ROAD = [0.3, 0.3, 0.33]
 PAVING = [0.78, 0.74, 0.66]
 SEA = [0.1, 0.42, 0.75]
 SHALLOW = [0.3, 0.7, 0.85]
 HOTEL_COLOURS = [[0.95, 0.9, 0.8], [0.98, 0.75, 0.65], [0.7, 0.88, 0.9], [0.95, 0.95, 0.97], [0.98, 0.88, 0.55]]
 
-POLICE_SPOTS = [("Police_W", [-160, 0, 30], 90), ("Police_E", [170, 0, 38], 270), ("Police_Sand", [60, 0, -40], 300)]
+POLICE_SPOTS = [("Police_W", [-160, 0, 30], 90), ("Police_E", [170, 0, 38], 270), ("Police_Sand", [60, 0, -8], 300)]
 RADAR_X = 70.0
 
 
@@ -163,18 +163,18 @@ def dressing(s, hotel_list):
         s.instance("beach_palm", [x + 9, 0, PROMENADE[0] + 2])
     rng = random.Random(SEED + 1)
     for x in layout.stepped(LEFT + 40, RIGHT - 40, 90):
-        s.instance("beach_lifeguard_tower", [x, 0, WATERLINE + 22], 180)
+        s.instance("beach_lifeguard_tower", [x, 0, WATERLINE + 14], 180)
     placed = 0
     for x in layout.stepped(LEFT + 20, RIGHT - 20, 14):
         if rng.random() < 0.45:
             continue
-        z = rng.uniform(WATERLINE + 30, BOULEVARD[0] - 14)
+        z = rng.uniform(WATERLINE + 8, BOULEVARD[0] - 6)
         s.instance("beach_umbrella", [round(x + rng.uniform(-4, 4), 2), 0, round(z, 2)], round(rng.uniform(0, 90), 1))
         placed += 1
     for x in layout.stepped(LEFT + 30, RIGHT - 30, 60):
-        s.instance("beach_buoy", [x, -0.2, BOTTOM - 20])
+        s.instance("beach_buoy", [x, -0.2, WATERLINE - 22])
     s.instance("pelican", [-40, 14, -100])
-    for x, z in ((-60, -40), (-20, -70), (30, -55), (110, -30), (-120, -60), (200, -45)):
+    for x, z in ((-60, -5), (-20, -20), (30, -12), (110, 5), (-120, -15), (200, -8)):
         s.instance("bird", [x, 0.2, z])
 
 
@@ -209,6 +209,8 @@ def build_scene(hotel_list):
     kit.interface(s, rig, "BEACH")
     kit.sun(s, rotation=(55, -25, 0))
     bounds.edge_blockers(s, "beach")
+    # The sea edge: a car that drives into the water is stopped there.
+    bounds.blocker(s, "Sea_Blocker", [(LEFT + RIGHT) / 2, 0, WATERLINE - 3], [RIGHT - LEFT, bounds.HEIGHT, 2])
     return s
 
 
