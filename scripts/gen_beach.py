@@ -37,7 +37,7 @@ SEA = [0.1, 0.42, 0.75]
 SHALLOW = [0.3, 0.7, 0.85]
 HOTEL_COLOURS = [[0.95, 0.9, 0.8], [0.98, 0.75, 0.65], [0.7, 0.88, 0.9], [0.95, 0.95, 0.97], [0.98, 0.88, 0.55]]
 
-POLICE_SPOTS = [("Police_W", [-160, 0, 30], 90), ("Police_E", [170, 0, 38], 270), ("Police_Sand", [60, 0, -8], 300)]
+POLICE_SPOTS = [("Police_W", [-100, 0, 30], 90), ("Police_E", [110, 0, 38], 270), ("Police_Sand", [60, 0, -8], 300)]
 RADAR_X = 70.0
 
 
@@ -95,9 +95,12 @@ def ground_model():
     m = Model("beach_ground")
     w = RIGHT - LEFT + 60
     cx = (LEFT + RIGHT) / 2
-    m.box("sea", [cx, -0.3, (BOTTOM - 60 + WATERLINE - 8) / 2], [w, 0.05, WATERLINE - 8 - (BOTTOM - 60)], SEA)
-    m.box("shallow", [cx, -0.02, WATERLINE - 4], [w, 0.02, 8], SHALLOW)
-    m.box("surf", [cx, -0.005, WATERLINE + 0.3], [w, 0.01, 0.6], [0.97, 0.98, 1.0])
+    # The water lies on the sand's collider, which runs on under it to the
+    # south edge; the sand itself is drawn only down to the waterline.
+    m.box("sand", [cx, -0.01, (WATERLINE + BOULEVARD[0]) / 2], [w, 0.02, BOULEVARD[0] - WATERLINE], SAND)
+    m.box("sea", [cx, 0.01, (BOTTOM - 60 + WATERLINE - 8) / 2], [w, 0.02, WATERLINE - 8 - (BOTTOM - 60)], SEA)
+    m.box("shallow", [cx, 0.012, WATERLINE - 4], [w, 0.02, 8], SHALLOW)
+    m.box("surf", [cx, 0.015, WATERLINE + 0.3], [w, 0.02, 0.6], [0.97, 0.98, 1.0])
     m.box("promenade", [cx, 0.01, sum(PROMENADE) / 2], [w, 0.02, PROMENADE[1] - PROMENADE[0]], PAVING)
     m.box("kerb", [cx, 0.02, BOULEVARD[0]], [w, 0.04, 0.4], [0.85, 0.85, 0.82])
     for x in layout.stepped(LEFT + 4, RIGHT - 4, 12):
@@ -142,9 +145,8 @@ def ground(s):
     w = RIGHT - LEFT + 60
     cx = (LEFT + RIGHT) / 2
     sand_z0, sand_z1 = BOTTOM - 10, BOULEVARD[0]
-    s.add("Sand", tag="Sand", layer=8, position=[cx, -0.5, (sand_z0 + sand_z1) / 2], components=[
-        comp("MeshFilter", mesh="box", size=[w, 1, sand_z1 - sand_z0]),
-        comp("MeshRenderer", color=SAND, castShadows=False), box_collider([w, 1, sand_z1 - sand_z0])])
+    s.add("Sand", tag="Sand", layer=8, position=[cx, -0.5, (sand_z0 + sand_z1) / 2],
+          components=[box_collider([w, 1, sand_z1 - sand_z0])])
     road_z1 = TOP + 10
     s.add("Boulevard", tag="Ground", layer=8, position=[cx, -0.5, (BOULEVARD[0] + road_z1) / 2], components=[
         comp("MeshFilter", mesh="box", size=[w, 1, road_z1 - BOULEVARD[0]]),
