@@ -9,15 +9,19 @@ scene test checks that every shipped stage's blockers lie just inside them.
 """
 from .scene import comp
 
+_WIDE = (280, -280, -280, 280)
 BOUNDS = {
     "mall": (110, -110, -110, 110),
+    "suburbia": _WIDE, "cemetery": _WIDE, "highway": _WIDE, "square": _WIDE, "oldtown": _WIDE,
+    "desert": _WIDE, "arena": _WIDE, "airport": _WIDE,
     "beach": (96, -110, -389, 363),
-    "hockey": (280, -280, -280, 280),
+    "hockey": _WIDE,
     "finland": (200, -100, -160, 160),
+    "trailerpark": (100, -100, -100, 100),
+    "launchsite": (180, -200, -170, 260),
     "moon": (80, -70, -75, 75),
-    "rallycross": (280, -280, -280, 280),
-    "lakeside": (280, -280, -280, 280),
-    "forest": (280, -280, -280, 280),
+    "rallycross": _WIDE, "lakeside": _WIDE, "forest": _WIDE, "aftermath": _WIDE,
+    "holiday": (80, -75, -65, 90),
 }
 
 INSET = 1.0      # gap between a bound and its blocker's outer face

@@ -22,9 +22,9 @@ constexpr int kIceGroundLayer = 8;
 constexpr int kIceSoftLayer = 14;
 constexpr int kIcePlayerPartsLayer = 15;
 constexpr int kIceWreckLayer = 11;
-constexpr float kWreckJump = 1000;
+constexpr float kIceWreckJump = 1000;
 
-void spawnAt(const GameObject* source, Vec3 position, Quat rotation) {
+void iceSpawnAt(const GameObject* source, Vec3 position, Quat rotation) {
   if (!source) return;
   InstantiateOptions at;
   at.position = position;
@@ -32,7 +32,7 @@ void spawnAt(const GameObject* source, Vec3 position, Quat rotation) {
   Engine::current().instantiate(*source, at);
 }
 
-GameObject* roundExplosion() {
+GameObject* iceRoundExplosion() {
   GeneralManager* gm = GeneralManager::Instance.get();
   return gm ? gm->exploPrefab.get() : nullptr;
 }
@@ -111,7 +111,7 @@ void CarAIIce::OnCollisionEnter(const Collision& collision) {
   const int layer = other->layer();
   if (layer == kIceGroundLayer || layer == kIceSoftLayer || layer == kIcePlayerPartsLayer || layer == kIceWreckLayer) return;
   if (other->compareTag("Explodable")) {
-    spawnAt(roundExplosion(), other->transform().position(), Quat::identity());
+    iceSpawnAt(iceRoundExplosion(), other->transform().position(), Quat::identity());
     other->setActive(false);
   }
   Bump();
@@ -119,8 +119,8 @@ void CarAIIce::OnCollisionEnter(const Collision& collision) {
 
 void CarAIIce::leaveWreck() {
   if (AudioSource* audio = getComponent<AudioSource>()) audio->Play();
-  spawnAt(roundExplosion(), transform().position(), Quat::identity());
-  spawnAt(crashedCar.get(), transform().position(), transform().rotation());
+  iceSpawnAt(iceRoundExplosion(), transform().position(), Quat::identity());
+  iceSpawnAt(crashedCar.get(), transform().position(), transform().rotation());
 }
 
 void CarAIIce::Bump() {
@@ -128,7 +128,7 @@ void CarAIIce::Bump() {
   bump = true;
   if (ParticleSystem* smoke = smokePrefab.get()) smoke->play();
   if (Rigidbody* body = rb.get()) {
-    body->addForce(Vec3::up() * kWreckJump);
+    body->addForce(Vec3::up() * kIceWreckJump);
     body->setConstraints(RigidbodyConstraints::None);
   }
   leaveWreck();

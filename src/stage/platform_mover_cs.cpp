@@ -9,9 +9,9 @@
 namespace zuvo {
 
 namespace {
-constexpr float kTurn = 6.28318531f;
+constexpr float kMoverTurn = 6.28318531f;
 
-float swing(float start, float by, float w) { return start * (1 - w) + (start + by) * w; }
+float moverSwing(float start, float by, float w) { return start * (1 - w) + (start + by) * w; }
 }  // namespace
 
 void PlatformMoverCS::describe(TypeBuilder<PlatformMoverCS>& b) {
@@ -39,19 +39,19 @@ void PlatformMoverCS::Start() {
 }
 
 void PlatformMoverCS::Update() {
-  const float w = std::cos(Time::time() * nopeus * kTurn) * 0.5f + 0.5f;
+  const float w = std::cos(Time::time() * nopeus * kMoverTurn) * 0.5f + 0.5f;
   if (xMove || yMove || zMove) {
     tmpPos = transform().localPosition();
-    if (xMove) tmpPos.x = swing(startX, siirtyma, w);
-    if (yMove) tmpPos.y = swing(startY, siirtyma, w);
-    if (zMove) tmpPos.z = swing(startZ, siirtyma, w);
+    if (xMove) tmpPos.x = moverSwing(startX, siirtyma, w);
+    if (yMove) tmpPos.y = moverSwing(startY, siirtyma, w);
+    if (zMove) tmpPos.z = moverSwing(startZ, siirtyma, w);
     transform().setLocalPosition(tmpPos);
   }
   if (xRot || yRot || zRot) {
     // Axes that do not turn keep their start angle (angles read back from a
     // rotation may come out in another but equal form).
-    tmpRot = {xRot ? swing(startXRot, kiertyma, w) : startXRot, yRot ? swing(startYRot, kiertyma, w) : startYRot,
-              zRot ? swing(startZRot, kiertyma, w) : startZRot};
+    tmpRot = {xRot ? moverSwing(startXRot, kiertyma, w) : startXRot, yRot ? moverSwing(startYRot, kiertyma, w) : startYRot,
+              zRot ? moverSwing(startZRot, kiertyma, w) : startZRot};
     transform().setRotation(Euler(tmpRot));
   }
 }
