@@ -10,6 +10,7 @@
 #include "game_registry.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/core_test_support.h"
+#include "platform/math/quaternion.h"
 #include "platform/navigation/navigation_module.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/gravity.h"
@@ -92,6 +93,25 @@ TEST_F(MechanicsStages, ThePuckShotAtAGoalScoresAtItsLampAndTheCarCarriesItsPush
   EXPECT_TRUE(lamp->valo->enabled());
   frame(130);
   EXPECT_LT((puckObject->transform().position() - puck->startSpot).magnitude(), 0.5f) << "back on the centre spot";
+}
+
+TEST_F(MechanicsStages, APlayerSlidingIntoTheBoardsIsStoppedAndWreckedByTheBlockerInsideThem) {
+  enter("hockey");
+  GameObject* car = gm->player.get();
+  // Across the rink from the south board, heading for it.
+  GameObject* board = engine.find("Board_Blocker_0");
+  ASSERT_NE(board, nullptr);
+  const Vec3 at = board->transform().position();
+  car->transform().setPosition({at.x, 0.3f, at.z + (at.z < 0 ? 8.0f : -8.0f)});
+  car->transform().setRotation(Euler(0, at.z < 0 ? 180.0f : 0.0f, 0));
+  EXPECT_FALSE(gm->gameOver);
+  bool over = false;
+  for (int i = 0; i < 240 && !over; ++i) {
+    frame();
+    over = gm->gameOver;
+  }
+  EXPECT_TRUE(over) << "the round ended at the boards";
+  EXPECT_TRUE(gm->godmode) << "stopped by a blocker, not by a hit";
 }
 
 TEST_F(MechanicsStages, TheLakeHasTwelveSheetsOnItsCounterOverADeepBasin) {
