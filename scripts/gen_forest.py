@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -134,6 +134,7 @@ def build_scene(stands):
         s.add("Stump", position=[round(sx, 2), 0, round(sz, 2)], components=model("forest_stump"))
     rally.lap_stage_kit(s, CIRCUIT, "FOREST", sun_rotation=(55, 40, 0))
     apocalypse.kit(s, fire_props=("Log_Pile",), fire_count=6, fire_height=1.6, dressing_half=FIELD - 10, seed=SEED)
+    bounds.edge_blockers(s, "forest")
     return s
 
 

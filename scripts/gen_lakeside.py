@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -168,6 +168,7 @@ def build_scene():
         s.add("Ducks", layer=14, position=[x, 0, z], components=model("lakeside_ducks"))
     rally.lap_stage_kit(s, CIRCUIT, "LAKESIDE", sun_rotation=(45, -20, 0))
     apocalypse.kit(s, fire_props=("Cottage",), fire_count=5, fire_height=3.0, dressing_half=FIELD - 10, seed=SEED)
+    bounds.edge_blockers(s, "lakeside")
     return s
 
 

@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -204,6 +204,7 @@ def build_scene():
     hay_bales(s)
     rally.lap_stage_kit(s, CIRCUIT, "RALLYCROSS", spawn_before=CIRCUIT.length - SPAWN_S, gates_count=GATES)
     apocalypse.kit(s, fire_props=("rally_hay_bale",), fire_count=6, fire_height=1.0, dressing_half=FIELD - 10, seed=34)
+    bounds.edge_blockers(s, "rallycross")
     return s
 
 

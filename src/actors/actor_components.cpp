@@ -7,6 +7,7 @@
 #include "actors/bullet_cs.h"
 #include "actors/bullet_destroy_script.h"
 #include "actors/bullet_fire_script.h"
+#include "actors/car_ai_ice.h"
 #include "actors/car_ai_navmesh.h"
 #include "actors/car_ai_rad.h"
 #include "actors/car_ai_navmesh_pool.h"
@@ -48,6 +49,7 @@ void registerActorComponents(ComponentRegistry& registry) {
   registry.add<CarAIRad>();
   registry.add<DesertNPCCtrl>();
   registry.add<DesertNPCTexture>();
+  registry.add<CarAIIce>();  // the ice rammer
   // Flying and rail actors.
   registry.add<UfoAI>();
   registry.add<UfoBulletCS>();

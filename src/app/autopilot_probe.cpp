@@ -8,6 +8,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
+#include "stage/blocker.h"
 
 namespace zuvo {
 
@@ -32,6 +33,9 @@ constexpr uint32_t kObstacleMask =
 
 // Its own body, wreckage ("Score") and pursuers (followed on their courses instead).
 bool notAnObstacle(const Collider& c, const void* context) {
+  // Of the triggers only a stage's edge blockers count: a player sees the
+  // sea or the boards that they stand for.
+  if (c.isTrigger()) return !c.gameObject().getComponent<Blocker>();
   const Transform& root = c.transform().root();
   if (&root == static_cast<const Transform*>(context)) return true;
   return c.gameObject().tag() == "Score" || root.gameObject().tag() == "Enemy";
@@ -91,7 +95,7 @@ float PathProbe::cover(const AutopilotState& s, float t) const {
 bool PathProbe::touches(Vec3 position, float yaw, Vec3 half, Vec3 localCentre) const {
   const Quat rotation = AngleAxis(yaw * (180 / 3.14159265f), Vec3::up());
   const Physics::ColliderVeto veto{&notAnObstacle, &root_};
-  return Physics::checkBox(position + rotation * localCentre, half, rotation, kObstacleMask, Physics::TriggerRule::Ignore,
+  return Physics::checkBox(position + rotation * localCentre, half, rotation, kObstacleMask, Physics::TriggerRule::Hit,
                            v_.body, veto);
 }
 

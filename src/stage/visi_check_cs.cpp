@@ -1,5 +1,6 @@
 #include "stage/visi_check_cs.h"
 
+#include "platform/core/game_object.h"
 #include "stage/stage_sounds.h"
 
 namespace zuvo {
