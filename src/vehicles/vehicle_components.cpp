@@ -4,8 +4,15 @@
 #include "vehicles/axle_info.h"
 #include "vehicles/car_control.h"
 #include "vehicles/car_control_pc.h"
+#include "vehicles/driver_parked.h"
+#include "vehicles/dummy_guide.h"
+#include "vehicles/human_ctrl_cs.h"
+#include "vehicles/human_ctrl_driver_cs.h"
 #include "vehicles/npc.h"
 #include "vehicles/npc_waypoint.h"
+#include "vehicles/ragdoll_cs.h"
+#include "vehicles/ragdoll_force_cs.h"
+#include "vehicles/ragdoll_rise_cs.h"
 #include "vehicles/skid_pooler.h"
 #include "vehicles/skidmarker.h"
 #include "vehicles/tilt_cs.h"
@@ -24,6 +31,13 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<Skidmarker>();
   registry.add<findCurrentSkid>();
   registry.add<TiltCS>();
+  registry.add<HumanCtrlCS>();
+  registry.add<HumanCtrlDriverCS>();
+  registry.add<RagdollCS>();
+  registry.add<RagdollRiseCS>();
+  registry.add<RagdollForceCS>();
+  registry.add<DriverParked>();
+  registry.add<DummyGuide>();
 }
 
 }  // namespace zuvo

@@ -65,7 +65,7 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
   const Case cases[] = {
       {0, 5, "PELAAJA_SEDAN(Clone)", "spawning the stored selection 'SEDAN'"},
       {1, 0, "PELAAJA_BUBBLE(Clone)", "spawning the stored selection 'BUBBLE'"},
-      {0, 8, "PELAAJA_CAR(Clone)", "no vehicle template for 'DUMMY'; driving the CAR instead"},
+      {0, 8, "PELAAJA_DUMMY(Clone)", "spawning the stored selection 'DUMMY'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -127,7 +127,7 @@ TEST_F(Spawning, TheSelectionIsMadeAsTheVehicleScreenMakesIt) {
       {"Big Rig", "BIG RIG", 0, 27, "BIG RIG"},
       {"BUBBLE", "BUBBLE", 1, 0, "BUBBLE"},
       {"TRIKE", "TRIKE", 2, 2, "TRIKE"},
-      {"DUMMY", "DUMMY", 0, 8, "CAR"},
+      {"DUMMY", "DUMMY", 0, 8, "DUMMY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
