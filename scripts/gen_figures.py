@@ -8,7 +8,7 @@ interface ("dummy_guide"). Run from anywhere:
 `python3 scripts/gen_figures.py [--out DIR]`; each run writes the same files
 and prints their paths under the asset folder.
 
-All four share one bone tree: "Armature" holds "hips", which carries the legs
+All four share one bone tree: "Armature" holds "hips", which carries the legs,
 and "spine/chest" with the arms and head. Each bone's visible piece is a
 child mesh named "Driver_<bone>", so the figure's paint reaches it; the
 ragdoll gives the bones bodies, box colliders, ball joints to their parent
@@ -33,13 +33,15 @@ HEAD = [0.97, 0.85, 0.3]
 HIP_HEIGHT = 1.0            # the bone root above the feet when standing
 
 # Bones: name, parent, local position, visible box (size, offset), mass, joint limits (swing, twist).
+# "Armature" holds "hips" (legs) and "spine" (chest, arms, head) side by side;
+# the spine's joint holds it to the hips, the one body the bone root lacks.
 BONES = [
     ("hips", "Armature", [0, 0, 0], ([0.36, 0.2, 0.24], [0, 0, 0]), 10, None),
     ("thigh_l", "hips", [-0.1, -0.06, 0], ([0.15, 0.42, 0.16], [0, -0.21, 0]), 6, (75, 15)),
     ("shin_l", "thigh_l", [0, -0.44, 0], ([0.13, 0.44, 0.14], [0, -0.22, 0]), 4, (70, 10)),
     ("thigh_r", "hips", [0.1, -0.06, 0], ([0.15, 0.42, 0.16], [0, -0.21, 0]), 6, (75, 15)),
     ("shin_r", "thigh_r", [0, -0.44, 0], ([0.13, 0.44, 0.14], [0, -0.22, 0]), 4, (70, 10)),
-    ("spine", "hips", [0, 0.1, 0], ([0.34, 0.28, 0.21], [0, 0.14, 0]), 8, (30, 20)),
+    ("spine", "Armature", [0, 0.1, 0], ([0.34, 0.28, 0.21], [0, 0.14, 0]), 8, (30, 20)),
     ("chest", "spine", [0, 0.28, 0], ([0.44, 0.32, 0.25], [0, 0.16, 0]), 12, (30, 20)),
     ("head", "chest", [0, 0.33, 0], ([0.26, 0.28, 0.27], [0, 0.14, 0]), 4, (40, 30)),
     ("upperarm_l", "chest", [-0.28, 0.27, 0], ([0.11, 0.3, 0.11], [0, -0.15, 0]), 2.5, (80, 20)),
@@ -151,7 +153,8 @@ def figure(s, root, armature_y, layer=None, tag=None, ragdoll=False):
                      comp("BoxCollider", size=size, center=offset, friction=0.8)]
             if limits:
                 swing, twist = limits
-                parts.append(comp("CharacterJoint", connectedBody=ref(objects[parent]), axis=[0, 1, 0],
+                held_by = objects["hips" if parent == "Armature" else parent]
+                parts.append(comp("CharacterJoint", connectedBody=ref(held_by), axis=[0, 1, 0],
                                   swing1Limit=swing, swing2Limit=swing, twistLimit=twist))
             parts.append(comp("RagdollRiseCS"))
         bone = s.add(name, parent=objects[parent], position=position, layer=layer, tag=tag, components=parts)
