@@ -279,7 +279,7 @@ def build_scene():
     kit.police(s, POLICE_SPOTS)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
-    kit.interface(s, rig, "OLD TOWN")
+    kit.interface(s, rig, "OLDTOWN")
     kit.sun(s, rotation=(52, -28, 0))
     marks.skid_pool(s)
     return s
