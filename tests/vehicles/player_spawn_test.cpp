@@ -2,6 +2,7 @@
 // round starts with.
 #include "vehicles/player_spawn.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "cameras/follower.h"
@@ -78,6 +79,23 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
     EXPECT_EQ(spawned()->name(), c.expected);
     EXPECT_TRUE(log.contains(c.logged));
   }
+}
+
+TEST_F(Spawning, AVehicleWithoutATemplateIsDrivenWithTheCar) {
+  // Only the CAR's template (and the figure it seats) in the folder.
+  TempFolder some("some-vehicles");
+  for (const char* name : {"vehicle_car", "seated_driver", "ragdoll", "figure_standing"})
+    std::filesystem::copy_file(std::string(ZUVO_ASSET_DIR "/templates/") + name + ".json", some.file(std::string(name) + ".json"));
+  engine.scenes().setTemplateFolder(some.path());
+  gm->playerPrefab = nullptr;
+  gm->lastSelectedCarSet = 0;
+  gm->lastSelectedCar = 5;
+  LogCapture log;
+  enterStage("mall");
+  ASSERT_NE(spawned(), nullptr);
+  EXPECT_EQ(spawned()->name(), "PELAAJA_CAR(Clone)");
+  EXPECT_TRUE(log.contains("no vehicle template for 'SEDAN'; driving the CAR instead"));
+  engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
 }
 
 TEST_F(Spawning, ARoundWhoseVehicleCouldNotBeSpawnedDoesNotCountAndPaysNothing) {
