@@ -6,6 +6,7 @@
 #include "on_foot_test_support.h"
 #include "platform/core/message.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collision.h"
 #include "vehicles/ragdoll_cs.h"
 
 namespace zuvo::test {
@@ -151,6 +152,23 @@ TEST_F(Runner, WithoutRagdollTemplateOrCameraRigItStillPlaysAndLogs) {
   EXPECT_TRUE(second->done());
   EXPECT_TRUE(log.contains("has no ragdoll template"));
   for (Transform* child : second->transform().children()) EXPECT_FALSE(child->gameObject().activeSelf());
+}
+
+TEST_F(Runner, ASecondParkedCarTouchedInTheStepOfTheTheftStaysWhole) {
+  CarCtrlCS* taken = parkedCar({-8, 0.05f, 3});
+  CarCtrlCS* other = parkedCar({8, 0.05f, 3});
+  ObjectRef otherObject(&other->gameObject());
+  HumanCtrlCS* walker = runner();
+  frame();
+  walker->Steal(taken->gameObject());  // retagged "Score", no longer walking, doomed
+  Collision c;
+  c.gameObject = &walker->gameObject();
+  other->OnCollisionEnter(c);
+  frame();
+  ASSERT_TRUE(otherObject);
+  ASSERT_NE(otherObject->getComponent<CarCtrlCS>(), nullptr) << "not broken up";
+  EXPECT_TRUE(otherObject->getComponent<CarCtrlCS>()->parked);
+  EXPECT_EQ(taken->gameObject().tag(), "Player");
 }
 
 TEST_F(Runner, AParkedTagWithoutACarControllerIsNotACarToSteal) {
