@@ -20,6 +20,7 @@ TEST_F(Runner, WalkingHoldsTheClockThenTheStolenCarIsThePlayersAndTheClockStarts
   CarCtrlCS* car = parkedCar({0, 0.05f, 16});
   HumanCtrlCS* walker = runner();
   GameObject* runnerObject = &walker->gameObject();
+  const ObjectRef runnerRef(runnerObject);
   frame();
   Follower* rig = engine.find("mainCamRoot")->getComponent<Follower>();
   EXPECT_EQ(rig->target.get(), runnerObject) << "the classic rig follows the runner at first";
@@ -27,7 +28,7 @@ TEST_F(Runner, WalkingHoldsTheClockThenTheStolenCarIsThePlayersAndTheClockStarts
 
   // Walking to the car takes a couple of seconds: the clock stays at 0 all the way.
   int walked = 0;
-  while (ObjectRef(runnerObject) && walked < 600) {
+  while (runnerRef && walked < 600) {
     EXPECT_FALSE(gm->gameStarted);
     EXPECT_EQ(gm->time, 0.0f);
     frame();
