@@ -259,10 +259,12 @@ def build_scene():
                             ("Wall_W", [-HALF - 0.75, 0, 0], [1.5, 2.4, 2 * HALF + 3])):
         s.add(name, position=pos, components=[box_collider(size, [0, size[1] / 2, 0])])
     s.add("Town_Walls", components=model("oldtown_walls"))
+    # The blocks' solid boxes stop at the eaves (taller than any vehicle), so
+    # what hides a lane from the camera is what the camera sees: the eaves.
     for i, (x0, x1, z0, z1) in enumerate(INNER_BLOCKS):
         s.add("Houses", components=model("oldtown_block_%d" % i))
         s.add("Houses_Block", position=[(x0 + x1) / 2, 0, (z0 + z1) / 2],
-              components=[box_collider([x1 - x0, EAVES_INNER + 4, z1 - z0], [0, (EAVES_INNER + 4) / 2, 0])])
+              components=[box_collider([x1 - x0, EAVES_INNER, z1 - z0], [0, EAVES_INNER / 2, 0])])
     for name, (x0, x1) in (("oldtown_north_west", (-HALF, CHURCH_X[0] - 2)), ("oldtown_north_east", (CHURCH_X[1] + 2, HALF))):
         s.add("Houses", components=model(name))
         s.add("Houses_Block", position=[(x0 + x1) / 2, 0, (NORTH_ROW[2] + HALF) / 2],
