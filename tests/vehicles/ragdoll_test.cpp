@@ -10,6 +10,7 @@
 #include "vehicles/dummy_guide.h"
 #include "vehicles/human_ctrl_driver_cs.h"
 #include "vehicles/ragdoll_cs.h"
+#include "vehicles/ragdoll_force_cs.h"
 #include "vehicles/ragdoll_rise_cs.h"
 
 namespace zuvo::test {
@@ -168,6 +169,29 @@ TEST_F(Ragdolls, ThePressOfPRaisesAtOnce) {
   seconds(1.1f);
   EXPECT_EQ(engine.findObjectsOfType<RagdollCS>().size(), 0u);
   EXPECT_EQ(countHarmless("Figure_Standing(Clone)"), 1);
+}
+
+TEST_F(Ragdolls, AFreshRagdollIsPushedForwardAndALittleUpOnce) {
+  GameObject* o = engine.createObject("Pushed");
+  o->transform().setPosition({0, 5, 0});
+  o->transform().setRotation(Euler(0, 90, 0));  // facing +x
+  o->setActive(false);
+  Rigidbody* body = o->addComponent<Rigidbody>();
+  body->setMass(10);
+  body->setUseGravity(false);
+  o->addComponent<RagdollForceCS>()->power = 100;
+  o->setActive(true);
+  frame(2);
+  const Vec3 v = body->velocity();
+  EXPECT_NEAR(v.x, 10, 0.05f) << "impulse 100 on 10 kg along its forward";
+  EXPECT_NEAR(v.y, 6, 0.05f) << "and 0.6 of that upward";
+  EXPECT_NEAR(v.z, 0, 0.05f);
+  frame(10);
+  EXPECT_NEAR(body->velocity().x, 10, 0.05f) << "pushed once";
+
+  GameObject* bodiless = engine.createObject("Bodiless");
+  bodiless->addComponent<RagdollForceCS>();
+  frame(2);  // nothing to push, nothing happens
 }
 
 TEST_F(Ragdolls, AParkedCarsDriverShowsOnlyOnceTheCarIsTaken) {
