@@ -6,7 +6,7 @@ cobbles, the house blocks, the church). Run from anywhere:
 (seeded choices, fixed order) and prints their paths under the asset folder.
 
 The town: a walled square of 200 m with a cobbled market in the middle,
-half-timbered house blocks round it and cobbled lanes of 12 m between them,
+half-timbered house blocks round it and cobbled lanes of 14 m between them,
 and a row of tall houses with the church and its tower along the north wall.
 The classic camera looks north, so only the north row (with nothing drivable
 behind it) stands tall; the blocks inside the town keep their eaves low
@@ -36,11 +36,11 @@ TIMBER = [0.33, 0.2, 0.12]
 ROOF = [[0.62, 0.19, 0.13], [0.55, 0.16, 0.12], [0.68, 0.25, 0.15], [0.5, 0.2, 0.15]]
 STONE = [0.62, 0.6, 0.56]
 
-# House blocks (x0, x1, z0, z1): lanes of 12 m between them, the market in
-# the middle (x and z -38..38), open ground to the east, south and west walls.
-INNER_BLOCKS = [(-82, -50, -82, -50), (-38, -6, -82, -50), (6, 38, -82, -50), (50, 82, -82, -50),
-                (-82, -50, -38, 38), (50, 82, -38, 38)]
-NORTH_ROW = (-HALF, HALF, 50, HALF)
+# House blocks (x0, x1, z0, z1): lanes of 14 m between them, the market in
+# the middle (x and z -37..37), open ground to the east, south and west walls.
+INNER_BLOCKS = [(-82, -51, -82, -51), (-37, -7, -82, -51), (7, 37, -82, -51), (51, 82, -82, -51),
+                (-82, -51, -37, 37), (51, 82, -37, 37)]
+NORTH_ROW = (-HALF, HALF, 51, HALF)
 EAVES_INNER = 4.6             # low eaves inside the town (the lane to the north stays in view)
 EAVES_NORTH = (11.0, 15.0)    # the tall row against the north wall
 CHURCH_X = (-16, 16)          # the church fills the middle of the north row
