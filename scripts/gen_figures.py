@@ -255,7 +255,8 @@ def seated_template():
 
 def guide_template():
     s = Scene()
-    root = s.add("Dummy_Guide", layer=9, components=[comp("HideInGameOver")])
+    # Shown for the first seconds on foot, about the run to the nearest car.
+    root = s.add("Dummy_Guide", layer=9, components=[comp("HideInGameOver"), comp("DestroySoonCS")])
     s.add("Guide_Text", layer=9, parent=root, position=[0, 2.6, 0], components=[
         comp("Lokalisaattori"),
         comp("TextMesh", text="RUN INTO A PARKED CAR TO STEAL IT", characterSize=0.42, anchor="MiddleCenter",
