@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, bounds, civilians, kit, layout, marks, police_spawner, props  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -337,21 +337,6 @@ def car_park(s, rows):
             s.instance("prop_car_" + layout.weighted_choice(rng, weights), [round(x, 3), 0, round(z, 3)], round(yaw, 3))
 
 
-def stealable_cars(s):
-    for name, car_type, pos, size, centre_y, body, wheel_x, wheel_z, wheel in STEALABLE:
-        car = s.add(name, tag="Parked", layer=0, position=pos, rotation=[0, 0, 0], components=[
-            comp("Rigidbody", mass=1000, angularDrag=0.5, constraints=112),
-            comp("BoxCollider", center=[0, centre_y, 0], size=size, friction=0.2),
-            comp("CarCtrlCS", myType=car_type, frontShield=False, cheatEnabled=False, parked=True)])
-        s.add("kori", parent=car, components=model(body))
-        radius = 0.37 if wheel == "r037" else 0.36
-        wheel_model = "wheel_steel_%s_w026" % wheel
-        for i, (sx, sz) in enumerate(((-1, 1), (1, 1), (-1, -1), (1, -1))):
-            s.add("rengas_%d" % i, parent=car, position=[sx * wheel_x, radius, sz * wheel_z], components=model(wheel_model))
-        s.add("skidLeft", parent=car, position=[-wheel_x, 0.02, -wheel_z])
-        s.add("skidRight", parent=car, position=[wheel_x, 0.02, -wheel_z])
-
-
 def build_scene(rows):
     s = Scene()
     ground_and_walls(s)
@@ -359,7 +344,7 @@ def build_scene(rows):
     service_yard(s)
     s.add("Markings", components=model("mall_markings", castShadows=False))
     car_park(s, rows)
-    stealable_cars(s)
+    parked.on_foot(s, [(name, key, pos, 180.0, key == "POLICE") for name, key, pos, *_ in STEALABLE])
     civilians.shoppers(s, [(x, 49.5, 90 if x < 0 else 270) for x in (-45, -30, -15, 15, 30, 45)])
     kit.police(s, POLICE_SPOTS)
     police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=6)

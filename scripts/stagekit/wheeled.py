@@ -121,8 +121,13 @@ def vehicle_template(spec, player=True, name=None):
         parts.append(s.add(part_name, parent=kori, position=list(position), components=[
             comp("MeshFilter", model="vehicle_%s_%s" % (spec.lower, part_name)), comp("MeshRenderer"),
             comp("MeshCollider", convex=True, isTrigger=True)]))
+    # The rider is thrown out as a ragdoll when the round ends (the player's)
+    # or its vehicle crashes ("DriverOut", a computer driver's); its mesh is
+    # the driver's child, so the throw hides it.
     driver = s.add("driver", parent=kori, position=list(spec.rider_at), components=[
-        comp("MeshFilter", model="vehicle_%s_rider" % spec.lower), comp("MeshRenderer")])
+        comp("HumanCtrlDriverCS", ragdoll=template_ref("ragdoll"), isNPC=not player, useOverride=True)])
+    s.add("rider", parent=driver, components=[comp("MeshFilter", model="vehicle_%s_rider" % spec.lower),
+                                              comp("MeshRenderer")])
 
     # Physics wheels: hung a little above the visible wheel's centre, so the
     # loaded suspension settles the wheel on the ground.

@@ -5,6 +5,7 @@
 
 #include "app/autopilot_probe.h"
 #include "app/autopilot_vehicle.h"
+#include "app/autopilot_walk.h"
 #include "app/runner_input.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -185,6 +186,10 @@ Autopilot::Steer Autopilot::decide(Transform& vehicle) {
   if (!(driving_ == ObjectRef(&root.gameObject()))) {
     driving_ = &root.gameObject();
     lastChoice_ = Steer::None;
+  }
+  if (const std::optional<int> walk = walkToParkedCar(engine_, root)) {
+    lastChoice_ = steerOf(*walk);
+    return lastChoice_;
   }
   const AutopilotVehicle v = readAutopilotVehicle(root);
   gatherThreats(v.state.position);

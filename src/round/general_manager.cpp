@@ -172,6 +172,15 @@ void GeneralManager::GameStart() {
   settings().setInt(keys::kLastPlayedStage, lastSelectedStage);
 }
 
+void GeneralManager::RestartClock() {
+  const int64_t nowUs = Time::timeUs();
+  gameStartedAtUs = nowUs;
+  lapStartedAtUs = nowUs;
+  time = 0;
+  lapTime = 0;
+  currentTimeScore = 0;
+}
+
 void GeneralManager::applyStageCatalogue() {
   Physics::setGravity({0, -15.0f, 0});
   const StageInfo* stage = findRoundStage(MySceneLoader::loadedLevelName());

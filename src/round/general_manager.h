@@ -129,6 +129,9 @@ class GeneralManager : public Component {
   void Restart();
   void RestartPhase();
   void InterstitialDone() { playCount = 0; }
+  // The round starts over from now: the clock (and the lap clock) count from
+  // here. For a round that began on foot, whose walk does not count.
+  void RestartClock();
   bool isGamePhase() const { return (gameStarted && !gameOver) || dummyIsWalking; }
   void Pause() { isPaused = true; }
   void UnPause();

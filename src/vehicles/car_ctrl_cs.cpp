@@ -24,6 +24,7 @@
 #include "vehicles/player_blocker.h"
 #include "vehicles/car_tuning.h"
 #include "vehicles/grip_model.h"
+#include "vehicles/human_ctrl_cs.h"
 #include "vehicles/paint_parts.h"
 #include "common/setting_keys.h"
 
@@ -309,7 +310,10 @@ void CarCtrlCS::OnCollisionEnter(const Collision& collision) {
 
   GeneralManager* gm = GeneralManager::Instance.get();
   if (parked) {
-    const bool thiefOnFoot = gm && gm->dummyIsWalking && other->compareTag("Player");
+    // The runner; also whatever is already gone, such as the runner in the
+    // step it took another car (retagged, no longer walking, destroyed).
+    const bool thiefOnFoot = (gm && gm->dummyIsWalking && other->compareTag("Player")) ||
+                             other->getComponent<HumanCtrlCS>() || other->isDoomed();
     if (thiefOnFoot) return;  // the thief's own contact steals the car
     if (breaksParkedCar(other->layer(), other->name(), thiefOnFoot)) {
       breakParked();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cameras/follower.h"
+#include "cameras/main_cam_rig.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/storage/settings_store.h"
@@ -47,9 +48,7 @@ void PlayerSpawn::Awake() {
   GameObject* vehicle = engine.instantiate(*vehicleTemplate, at);
   vehicle->setName("PELAAJA_" + vehicle->name());
   spawned = vehicle;
-  if (GameObject* rig = engine.find("mainCamRoot")) {
-    if (Follower* follower = rig->getComponent<Follower>()) follower->SetTarget(&vehicle->transform());
-  }
+  if (Follower* follower = mainCamRigFollower()) follower->SetTarget(&vehicle->transform());
   if (gm) gm->MarkPlayer(&vehicle->transform());
   const std::string stage = MySceneLoader::loadedLevelName();
   if (stage == "beach") vehicle->addComponent<SpeedingValue>();

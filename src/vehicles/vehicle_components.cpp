@@ -13,6 +13,13 @@
 #include "vehicles/propelli_cs.h"
 #include "vehicles/puskuri_cs.h"
 #include "vehicles/set_car_texture.h"
+#include "vehicles/driver_parked.h"
+#include "vehicles/dummy_guide.h"
+#include "vehicles/human_ctrl_cs.h"
+#include "vehicles/human_ctrl_driver_cs.h"
+#include "vehicles/ragdoll_cs.h"
+#include "vehicles/ragdoll_force_cs.h"
+#include "vehicles/ragdoll_rise_cs.h"
 #include "vehicles/skid_pooler.h"
 #include "vehicles/skidmarker.h"
 #include "vehicles/tilt_cs.h"
@@ -39,6 +46,13 @@ void registerVehicleComponents(ComponentRegistry& registry) {
   registry.add<MonsterTruckCtrl>();
   registry.add<ColorLerp>();
   registry.add<DetachCS>();
+  registry.add<HumanCtrlCS>();
+  registry.add<HumanCtrlDriverCS>();
+  registry.add<RagdollCS>();
+  registry.add<RagdollRiseCS>();
+  registry.add<RagdollForceCS>();
+  registry.add<DriverParked>();
+  registry.add<DummyGuide>();
 }
 
 }  // namespace zuvo

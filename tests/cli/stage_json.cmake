@@ -21,9 +21,9 @@ endif()
 round(wrecked --max-round-seconds 60)
 expect("${wrecked}" capped OFF)
 
-# "DUMMY" has no vehicle template; the round is driven with the CAR.
-round(fallback --vehicle DUMMY --seconds 1)
-expect("${fallback}" vehicle CAR)
+# "DUMMY" is played on foot with its own template.
+round(on_foot --vehicle DUMMY --seconds 1)
+expect("${on_foot}" vehicle DUMMY)
 round(own --vehicle MUSCLE --seconds 1)
 expect("${own}" vehicle MUSCLE)
 

@@ -2,6 +2,7 @@
 // round starts with.
 #include "vehicles/player_spawn.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "cameras/follower.h"
@@ -65,7 +66,7 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
   const Case cases[] = {
       {0, 5, "PELAAJA_SEDAN(Clone)", "spawning the stored selection 'SEDAN'"},
       {1, 0, "PELAAJA_BUBBLE(Clone)", "spawning the stored selection 'BUBBLE'"},
-      {0, 8, "PELAAJA_CAR(Clone)", "no vehicle template for 'DUMMY'; driving the CAR instead"},
+      {0, 8, "PELAAJA_DUMMY(Clone)", "spawning the stored selection 'DUMMY'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -78,6 +79,23 @@ TEST_F(Spawning, WithoutAChosenTemplateTheStoredSelectionIsSpawnedAndCarStandsIn
     EXPECT_EQ(spawned()->name(), c.expected);
     EXPECT_TRUE(log.contains(c.logged));
   }
+}
+
+TEST_F(Spawning, AVehicleWithoutATemplateIsDrivenWithTheCar) {
+  // Only the CAR's template (and the figure it seats) in the folder.
+  TempFolder some("some-vehicles");
+  for (const char* name : {"vehicle_car", "seated_driver", "ragdoll", "figure_standing"})
+    std::filesystem::copy_file(std::string(ZUVO_ASSET_DIR "/templates/") + name + ".json", some.file(std::string(name) + ".json"));
+  engine.scenes().setTemplateFolder(some.path());
+  gm->playerPrefab = nullptr;
+  gm->lastSelectedCarSet = 0;
+  gm->lastSelectedCar = 5;
+  LogCapture log;
+  enterStage("mall");
+  ASSERT_NE(spawned(), nullptr);
+  EXPECT_EQ(spawned()->name(), "PELAAJA_CAR(Clone)");
+  EXPECT_TRUE(log.contains("no vehicle template for 'SEDAN'; driving the CAR instead"));
+  engine.scenes().setTemplateFolder(ZUVO_ASSET_DIR "/templates");
 }
 
 TEST_F(Spawning, ARoundWhoseVehicleCouldNotBeSpawnedDoesNotCountAndPaysNothing) {
@@ -127,7 +145,7 @@ TEST_F(Spawning, TheSelectionIsMadeAsTheVehicleScreenMakesIt) {
       {"Big Rig", "BIG RIG", 0, 27, "BIG RIG"},
       {"BUBBLE", "BUBBLE", 1, 0, "BUBBLE"},
       {"TRIKE", "TRIKE", 2, 2, "TRIKE"},
-      {"DUMMY", "DUMMY", 0, 8, "CAR"},
+      {"DUMMY", "DUMMY", 0, 8, "DUMMY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
