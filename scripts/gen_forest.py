@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, rally  # noqa: E402
+from stagekit import kit, rally, weather  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -112,6 +112,12 @@ def track_model():
     return rally.track_surface_model("forest_track", CIRCUIT, lambda s: GRAVEL)
 
 
+def billboard_spot():
+    """Beside the track a third of the way round, clear of its border."""
+    x, z, _ = CIRCUIT.offset(CIRCUIT.length / 3, -(WIDTH / 2 + 11))
+    return [round(x, 2), 0, round(z, 2)], 0
+
+
 def build_scene(stands):
     s = Scene()
     rally.field(s, FIELD, "Sand", FOREST_FLOOR)
@@ -133,6 +139,7 @@ def build_scene(stands):
         sx, sz, _ = CIRCUIT.offset(CIRCUIT.length * (i + 0.25) / 14, (WIDTH / 2 + 3.2) * (-1 if i % 2 else 1))
         s.add("Stump", position=[round(sx, 2), 0, round(sz, 2)], components=model("forest_stump"))
     rally.lap_stage_kit(s, CIRCUIT, "FOREST", sun_rotation=(55, 40, 0))
+    weather.dress(s, billboard=billboard_spot(), rain=False)
     return s
 
 

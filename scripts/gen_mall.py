@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, layout, marks  # noqa: E402
+from stagekit import kit, layout, marks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -357,6 +357,7 @@ def build_scene(rows):
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "MALL")
     kit.sun(s)
+    weather.dress(s, billboard=([36, 0, -105.5], 0), rain=True)
     marks.skid_pool(s)
     return s
 

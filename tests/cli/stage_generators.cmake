@@ -1,7 +1,7 @@
 # The shipped stage and menu files are the generators' output: running a generator
 # again writes the same bytes, so nobody edits a generated file by hand.
 file(REMOVE_RECURSE ${WORK})
-foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicles gen_rallycross gen_lakeside gen_forest)
+foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicles gen_rallycross gen_lakeside gen_forest gen_skies)
   execute_process(COMMAND ${PYTHON} ${SOURCE}/scripts/${generator}.py --out ${WORK}/${generator}
                   OUTPUT_VARIABLE written RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -14,11 +14,11 @@ foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicl
     message(FATAL_ERROR "${generator} wrote nothing")
   endif()
   foreach(rel IN LISTS written)
-    file(READ ${WORK}/${generator}/${rel} fresh)
+    file(READ ${WORK}/${generator}/${rel} fresh HEX)  # HEX: images hold NUL bytes
     if(NOT EXISTS ${SOURCE}/assets/${rel})
       message(FATAL_ERROR "${generator} writes assets/${rel}, which is not shipped")
     endif()
-    file(READ ${SOURCE}/assets/${rel} shipped)
+    file(READ ${SOURCE}/assets/${rel} shipped HEX)
     if(NOT fresh STREQUAL shipped)
       message(FATAL_ERROR "assets/${rel} differs from what ${generator} writes: run scripts/${generator}.py")
     endif()
