@@ -1,7 +1,7 @@
 # The shipped stage and menu files are the generators' output: running a generator
 # again writes the same bytes, so nobody edits a generated file by hand.
 file(REMOVE_RECURSE ${WORK})
-foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicles gen_rallycross gen_lakeside gen_forest gen_skies)
+foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicles gen_rallycross gen_lakeside gen_forest gen_skies gen_airport gen_trailerpark)
   execute_process(COMMAND ${PYTHON} ${SOURCE}/scripts/${generator}.py --out ${WORK}/${generator}
                   OUTPUT_VARIABLE written RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
