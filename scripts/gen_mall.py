@@ -357,7 +357,7 @@ def build_scene(rows):
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "MALL")
     kit.sun(s)
-    weather.dress(s, billboard=([36, 0, -105.5], 0), rain=True)
+    weather.dress(s, billboard=([30, 12, MALL_FRONT_Z + 3], 0), rain=True)  # on the roof: it hides no ground
     marks.skid_pool(s)
     return s
 
