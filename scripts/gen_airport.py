@@ -23,17 +23,17 @@ from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # The drivable lot (inside the walls) and the runway beyond its west wall.
-LOT = (-100.0, 150.0, -140.0, 118.0)  # x0, x1, z0, z1
-RUNWAY_X, RUNWAY_HALF_WIDTH = -140.0, 22.0
-APRON = (-70.0, 90.0, -92.0, 78.0)
-TERMINAL = (-80.0, 60.0, 82.0, 108.0)  # x0, x1, z front, z back
-TOWER = (84.0, 98.0)
+LOT = (-100.0, 150.0, -140.0, 97.5)  # x0, x1, z0, z1
+RUNWAY_X, RUNWAY_HALF_WIDTH = -128.0, 22.0
+APRON = (-70.0, 90.0, -92.0, 66.0)
+TERMINAL = (-80.0, 60.0, 70.0, 96.0)  # x0, x1, z front, z back
+TOWER = (84.0, 88.0)
 HANGARS = [(128.0, -112.0), (128.0, -68.0), (128.0, -24.0)]
 WINDSOCK = (-92.0, -128.0)
 JET_BRIDGES = (-57.0, -5.0, 47.0)
 LIGHT_MASTS = [(-60.0, 20.0), (0.0, 20.0), (60.0, 20.0)]
-SPAWN = [-30, 0, 8]
-POLICE_SPOTS = [("Police_Apron", [85, 0, 60], 270), ("Police_South", [-80, 0, -125], 90),
+SPAWN = [-40, 0, 44]
+POLICE_SPOTS = [("Police_Apron", [85, 0, 45], 270), ("Police_South", [-80, 0, -125], 90),
                 ("Police_Hangars", [95, 0, -125], 270)]
 
 GRASS = [0.42, 0.55, 0.32]
@@ -89,8 +89,8 @@ def apron_model():
     for k in range(-3, 4):  # hold-short bars where the west taxiway meets the apron
         m.box("hold_%d" % k, [-84 + k * 3.2, 0.03, -90], [1.6, 0.01, 0.5], TAXI_YELLOW)
     for i, x in enumerate(range(-70, 60, 26)):  # stands before the terminal
-        m.box("stand_%d" % i, [x, 0.03, 45], [0.5, 0.01, 60], TAXI_YELLOW)
-        m.box("stop_%d" % i, [x, 0.03, 74], [8, 0.01, 0.6], PAINT)
+        m.box("stand_%d" % i, [x, 0.03, 33], [0.5, 0.01, 60], TAXI_YELLOW)
+        m.box("stop_%d" % i, [x, 0.03, 62], [8, 0.01, 0.6], PAINT)
     return m
 
 
@@ -179,7 +179,7 @@ def build_scene():
     # The jet waits at the south end of the runway, rolls north and comes back.
     s.instance("jumbo_jet", [RUNWAY_X, 0, -600], name="Jumbo_Jet")
     kit.police(s, POLICE_SPOTS)
-    kit.round_start(s, SPAWN)
+    kit.round_start(s, SPAWN, spawn_yaw=90)  # east along the stands, the terminal on the left
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "AIRPORT")
     kit.sun(s, rotation=(50, 25, 0))
