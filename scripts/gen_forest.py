@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally, weather  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -112,6 +112,12 @@ def track_model():
     return rally.track_surface_model("forest_track", CIRCUIT, lambda s: GRAVEL)
 
 
+def billboard_spot():
+    """Beside the track a third of the way round, clear of its border."""
+    x, z, _ = CIRCUIT.offset(CIRCUIT.length / 3, -(WIDTH / 2 + 11))
+    return [round(x, 2), 0, round(z, 2)], 0
+
+
 def build_scene(stands):
     s = Scene()
     rally.field(s, FIELD, "Sand", FOREST_FLOOR)
@@ -135,6 +141,7 @@ def build_scene(stands):
     rally.lap_stage_kit(s, CIRCUIT, "FOREST", sun_rotation=(55, 40, 0))
     apocalypse.kit(s, fire_props=("Log_Pile",), fire_count=6, fire_height=1.6, dressing_half=FIELD - 10, seed=SEED)
     bounds.edge_blockers(s, "forest")
+    weather.dress(s, billboard=billboard_spot(), rain=False)
     return s
 
 

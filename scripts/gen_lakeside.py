@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally, weather  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -134,6 +134,12 @@ def duck_model():
     return m
 
 
+def billboard_spot():
+    """Beside the track a third of the way round, clear of its border."""
+    x, z, _ = CIRCUIT.offset(CIRCUIT.length / 3, -(WIDTH / 2 + 11))
+    return [round(x, 2), 0, round(z, 2)], 0
+
+
 def build_scene():
     s = Scene()
     rally.field(s, FIELD, "Ground", GRASS)
@@ -169,6 +175,7 @@ def build_scene():
     rally.lap_stage_kit(s, CIRCUIT, "LAKESIDE", sun_rotation=(45, -20, 0))
     apocalypse.kit(s, fire_props=("Cottage",), fire_count=5, fire_height=3.0, dressing_half=FIELD - 10, seed=SEED)
     bounds.edge_blockers(s, "lakeside")
+    weather.dress(s, billboard=billboard_spot(), rain=False)
     return s
 
 

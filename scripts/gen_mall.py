@@ -19,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -352,6 +352,7 @@ def build_scene(rows):
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "MALL")
     kit.sun(s)
+    weather.dress(s, billboard=([30, 12, MALL_FRONT_Z + 3], 0), rain=True)  # on the roof: it hides no ground
     marks.skid_pool(s)
     apocalypse.kit(s, fire_props=("prop_car_car", "prop_car_wagon"), fire_count=8, dressing_half=95, seed=SEED)
     bounds.edge_blockers(s, "mall")

@@ -21,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, endless, kit, space  # noqa: E402
+from stagekit import apocalypse, endless, kit, space, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -477,6 +477,7 @@ def build_scene(rng):
     rig["components"][0]["fields"]["target"] = ref(buggy)
     camera = next(o for o in s.objects if o.get("parent") == rig["id"])
     space.sky_band(s, camera, "moon_sky_band", "earth")
+    weather.sky(s)  # no weather on the moon, only its starry sky
     kit.interface(s, rig, "MOON")
     # A low, hard sun from the east: long shadows, a sharp half-lit Earth.
     s.add("Sun", position=[0, 60, 0], rotation=[32, -70, 0], components=[

@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, bounds, kit, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, rally, weather  # noqa: E402
 from stagekit.circuit import Circuit, stadium  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
 
@@ -194,6 +194,12 @@ def hay_bales(s):
             s.instance("rally_hay_bale", [round(x, 3), 0, round(z, 3)], round(yaw, 3))
 
 
+def billboard_spot():
+    """Beside the track a third of the way round, clear of its border."""
+    x, z, _ = CIRCUIT.offset(CIRCUIT.length / 3, -(WIDTH / 2 + 11))
+    return [round(x, 2), 0, round(z, 2)], 0
+
+
 def build_scene():
     s = Scene()
     ground(s)
@@ -205,6 +211,7 @@ def build_scene():
     rally.lap_stage_kit(s, CIRCUIT, "RALLYCROSS", spawn_before=CIRCUIT.length - SPAWN_S, gates_count=GATES)
     apocalypse.kit(s, fire_props=("rally_hay_bale",), fire_count=6, fire_height=1.0, dressing_half=FIELD - 10, seed=34)
     bounds.edge_blockers(s, "rallycross")
+    weather.dress(s, billboard=billboard_spot(), rain=False)
     return s
 
 

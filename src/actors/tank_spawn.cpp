@@ -1,13 +1,12 @@
 #include "actors/tank_spawn.h"
 
-#include "common/setting_keys.h"
+#include "common/stored_switches.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_api.h"
-#include "platform/storage/settings_store.h"
 
 namespace zuvo {
 
@@ -26,7 +25,7 @@ void TankSpawn::describe(TypeBuilder<TankSpawn>& b) {
 
 void TankSpawn::Awake() {
   Engine& engine = Engine::current();
-  if (engine.settings().getInt(keys::kZuvocalypse) <= 0 || possibleSpots.empty()) engine.destroy(this);
+  if (!zuvocalypseOn() || possibleSpots.empty()) engine.destroy(this);
 }
 
 void TankSpawn::Start() {

@@ -3,7 +3,7 @@
 #include "actors/zombie_ctrl.h"
 #include "platform/core/engine.h"
 #include "round/general_manager.h"
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 namespace zuvo {
 

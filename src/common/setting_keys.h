@@ -50,6 +50,7 @@ inline constexpr std::string_view kTrackNum = "TrackNum";
 inline constexpr std::string_view kWeatherChanges = "WeatherChanges";
 inline constexpr std::string_view kShadows = "Shadows";
 inline constexpr std::string_view kAntialiasing = "Antialiasing";
+inline constexpr std::string_view kCurrentResolution = "CurrentResolution";
 inline constexpr std::string_view kZuvocalypse = "Zuvocalypse";
 inline constexpr std::string_view kThirdPersonMode = "ThirdPersonMode";
 inline constexpr std::string_view kThirdPersonModeActivated = "ThirdPersonModeActivated";

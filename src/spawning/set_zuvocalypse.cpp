@@ -3,7 +3,7 @@
 #include "common/setting_keys.h"
 #include "platform/core/engine.h"
 #include "platform/storage/settings_store.h"
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 namespace zuvo {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/math/random.h"
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 namespace zuvo {
 

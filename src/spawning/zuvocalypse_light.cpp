@@ -2,7 +2,7 @@
 
 #include "common/my_scene_loader.h"
 #include "platform/render/light_component.h"
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 namespace zuvo {
 

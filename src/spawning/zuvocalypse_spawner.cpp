@@ -6,7 +6,7 @@
 #include "pooling/pool_manager.h"
 #include "round/general_manager.h"
 #include "spawning/meteor_launch.h"
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 namespace zuvo {
 

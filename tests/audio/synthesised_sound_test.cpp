@@ -106,7 +106,8 @@ TEST(SynthesisedEffects, EachIsShortEnoughAndClean) {
   const Case cases[] = {{"menu_short", 0.02, 0.06},     {"menu_long", 0.1, 0.3},        {"zuvocalypse", 2.0, 3.5},
                         {"paint", 0.5, 1.2},            {"submit_purchase", 0.25, 0.6}, {"cancel_purchase", 0.2, 0.5},
                         {"cash_money", 0.4, 1.0},       {"credit_bell", 1.0, 2.5},      {"race_checkpoint", 0.3, 0.8},
-                        {"explosion", 1.5, 3.0},        {"car_alarm", 2.0, 3.0},        {"ambience_city", 3.0, 6.0}};
+                        {"explosion", 1.5, 3.0},        {"car_alarm", 2.0, 3.0},        {"ambience_city", 3.0, 6.0},
+                        {"thunder", 2.5, 4.5},          {"ambience_rain", 3.0, 6.0}};
   EXPECT_EQ(synth_recipes::gameEffects().size(), std::size(cases));
   for (const Case& c : cases) {
     const std::vector<float> s = effect(c.name);

@@ -278,6 +278,27 @@ AudioClipPtr ambienceCity() {
   return finish("ambience_city", std::move(out), 0.2f);  // a bed under everything else
 }
 
+// A thunder clap: a sharp crack rolling off into a long low rumble.
+AudioClipPtr thunder() {
+  std::vector<float> s = noiseBurst(3.5f, 0.9f, {0.004f, 0.4f, 0.45f, 2.8f}, 41);
+  lowPass(s, 260);
+  lowPass(s, 400);
+  std::vector<float> crack = noiseBurst(0.25f, 0.5f, {0.001f, 0.08f, 0.2f, 0.15f}, 42);
+  lowPass(crack, 2200);
+  mixInto(s, crack, 0);
+  exponentialDecay(s, 1.2f);
+  return finish("thunder", std::move(s), 0.8f);
+}
+
+// Rain as a loop: steady hiss with a soft patter, for the storm's ambience.
+AudioClipPtr ambienceRain() {
+  const float loop = 4.0f;
+  std::vector<float> s = noiseBurst(loop, 0.5f, {0, 0, 1, 0}, 43);
+  highPass(s, 900);
+  lowPass(s, 5000);
+  return finish("ambience_rain", std::move(s), 0.15f);
+}
+
 }  // namespace
 
 const std::vector<NamedRecipe>& gameEffects() {
@@ -288,6 +309,7 @@ const std::vector<NamedRecipe>& gameEffects() {
       {"cash_money", cashMoney},         {"credit_bell", creditBell},
       {"race_checkpoint", raceCheckpoint}, {"explosion", explosion},
       {"car_alarm", carAlarm},           {"ambience_city", ambienceCity},
+      {"thunder", thunder},              {"ambience_rain", ambienceRain},
   };
   return effects;
 }

@@ -52,7 +52,7 @@ struct Fog {
   float start = 0, end = 300;        // linear fog, metres from the camera
 };
 
-enum class SkyMode : uint8_t { Gradient, Cube };
+enum class SkyMode : uint8_t { Gradient, Cube, Panorama };
 
 struct Sky {
   SkyMode mode = SkyMode::Gradient;
@@ -63,6 +63,11 @@ struct Sky {
   // side faces; +y as seen looking up and -y looking down after facing +z.
   // Anything missing or mismatched falls back to the gradient.
   std::array<TextureHandle, 6> cubeFaces{};
+  // Panorama: one texture wrapped round the viewer, u by the compass heading
+  // (u = 0.5 looking along +z, rising to the right), v by the elevation (row 0
+  // straight down, the middle row at the horizon, the top row straight up).
+  // A missing texture falls back to the gradient.
+  TextureHandle panorama;
 };
 
 // One camera-facing square of a particle system, in world space.

@@ -92,6 +92,7 @@ class Gatherer {
     frame_.sky = env.sky;
     if (env.sky.mode == render::SkyMode::Cube)
       for (size_t i = 0; i < 6; ++i) frame_.sky.cubeFaces[i] = in_.textures.find(env.cubeFaces[i]);
+    if (env.sky.mode == render::SkyMode::Panorama) frame_.sky.panorama = in_.textures.find(env.panorama);
   }
 
   void cameras() {

@@ -192,8 +192,8 @@ struct GlRenderer::Impl {
     switch (cam.clear) {
       case ClearMode::Sky:
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        sky.draw(pass.view, f.sky,
-                 f.sky.mode == SkyMode::Cube ? textures.cube(f.sky.cubeFaces, resources) : 0u);
+        sky.draw(pass.view, f.sky, f.sky.mode == SkyMode::Cube ? textures.cube(f.sky.cubeFaces, resources) : 0u,
+                 f.sky.mode == SkyMode::Panorama && f.sky.panorama.valid() ? textures.get(f.sky.panorama) : 0u);
         drawn.drawCalls += 1;
         drawn.triangles += 1;
         break;

@@ -136,11 +136,12 @@ void main() {
 const char* const kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
-uniform int uMode;  // 0 gradient, 1 cube
+uniform int uMode;  // 0 gradient, 1 cube, 2 panorama
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform samplerCube uCube;
+uniform sampler2D uPanorama;
 out vec4 fragColor;
 void main() {
   vec4 n = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
@@ -148,6 +149,11 @@ void main() {
   vec3 dir = normalize(f.xyz / f.w - n.xyz / n.w);
   if (uMode == 1) {
     fragColor = vec4(texture(uCube, dir).rgb, 1.0);
+  } else if (uMode == 2) {
+    // Heading round the texture (the seam behind, at -z), elevation up it;
+    // no mip level, so the seam shows no line.
+    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+    fragColor = vec4(textureLod(uPanorama, uv, 0.0).rgb, 1.0);
   } else {
     // Linear in the sine of the elevation.
     vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, dir.y) : mix(uHorizon, uBottom, -dir.y);

@@ -15,18 +15,21 @@ bool GlSky::init() {
   if (!program_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment)) return false;
   program_.use();
   program_.set("uCube", 2);
+  program_.set("uPanorama", 3);
   return true;
 }
 
-void GlSky::draw(const CameraView& view, const Sky& sky, unsigned int cube) {
+void GlSky::draw(const CameraView& view, const Sky& sky, unsigned int cube, unsigned int panorama) {
   program_.use();
   program_.setMatrix("uInverseViewProjection", view.inverseViewProjection.m.data());
-  program_.set("uMode", cube ? 1 : 0);
+  program_.set("uMode", cube ? 1 : panorama ? 2 : 0);
   program_.setRgb("uTop", sky.top);
   program_.setRgb("uHorizon", sky.horizon);
   program_.setRgb("uBottom", sky.bottom);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_CUBE_MAP, cube);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, panorama);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);

@@ -145,17 +145,21 @@ SceneEnvironment parseSceneEnvironment(std::string_view text, std::string_view w
     } else if (key == "fogEnd") {
       r.number(v, key, env.fog.end, 0);
     } else if (key == "sky") {
-      r.members(v, key, {"mode", "top", "horizon", "bottom", "faces"}, [&](const std::string& k, const json& m) {
+      r.members(v, key, {"mode", "top", "horizon", "bottom", "faces", "texture"}, [&](const std::string& k, const json& m) {
         if (k == "mode") {
           if (m == "gradient") env.sky.mode = render::SkyMode::Gradient;
           else if (m == "cube") env.sky.mode = render::SkyMode::Cube;
-          else r.bad("sky.mode", "\"gradient\" or \"cube\"");
+          else if (m == "panorama") env.sky.mode = render::SkyMode::Panorama;
+          else r.bad("sky.mode", "\"gradient\", \"cube\" or \"panorama\"");
         } else if (k == "top") {
           r.color(m, "sky.top", env.sky.top);
         } else if (k == "horizon") {
           r.color(m, "sky.horizon", env.sky.horizon);
         } else if (k == "bottom") {
           r.color(m, "sky.bottom", env.sky.bottom);
+        } else if (k == "texture") {
+          if (m.is_string()) env.panorama = m.get<std::string>();
+          else r.bad("sky.texture", "a texture name");
         } else if (k == "faces") {
           bool ok = m.is_array() && m.size() == 6;
           for (size_t i = 0; ok && i < 6; ++i) ok = m[i].is_string();
@@ -188,6 +192,10 @@ SceneEnvironment parseSceneEnvironment(std::string_view text, std::string_view w
         env.sky.mode = render::SkyMode::Gradient;
         break;
       }
+  }
+  if (env.sky.mode == render::SkyMode::Panorama && env.panorama.empty()) {
+    r.bad("sky.texture", "a texture name for a panorama sky; using the gradient");
+    env.sky.mode = render::SkyMode::Gradient;
   }
   return env;
 }

@@ -9,7 +9,8 @@
 //   "clearColor": colour            (the sky becomes this one colour)
 //   "fog": "off" | "linear" | "exp" | "exp2"  or  {"mode", "color", "density", "start", "end"}
 //   "fogColor", "fogDensity", "fogStart", "fogEnd"
-//   "sky": {"mode": "gradient" | "cube", "top", "horizon", "bottom", "faces": [6 texture names]}
+//   "sky": {"mode": "gradient" | "cube" | "panorama", "top", "horizon", "bottom",
+//           "faces": [6 texture names], "texture": panorama texture name}
 //   "sun": {"direction": [x, y, z], "color", "intensity", "shadows", "shadowStrength"}
 #include <array>
 #include <optional>
@@ -25,6 +26,7 @@ struct SceneEnvironment {
   render::Fog fog;
   render::Sky sky;  // cube face handles are filled in by the module from cubeFaces
   std::array<std::string, 6> cubeFaces;  // texture names, +x -x +y -y +z -z
+  std::string panorama;                  // texture name of a panorama sky
   std::optional<render::DirectionalLight> sun;
 };
 

@@ -125,6 +125,52 @@ TEST_F(GlSceneTest, CubeFaceImagesAppearUprightAndUnmirrored) {
   }
 }
 
+// A panorama 8 x 4, point filtered: the bottom row red, the top row blue, and
+// between them a column per heading (front green, right yellow, back cyan, left magenta).
+TEST_F(GlSceneTest, PanoramaSkyIsSampledByHeadingAndElevation) {
+  const Color down{1, 0, 0}, up{0, 0, 1};
+  const Color front{0, 1, 0}, right{1, 1, 0}, back{0, 1, 1}, left{1, 0, 1};
+  Texture pano(8, 4);
+  pano.filter = TextureFilter::Point;
+  pano.mipmaps = false;
+  // u = 0.5 is +z, rising to the right: columns 0-1 back, 2-3 left, 4-5 front, 6-7 right.
+  const Color columns[8] = {back, left, left, front, front, right, right, back};
+  for (int x = 0; x < 8; ++x) {
+    pano.setPixel(x, 0, down);
+    pano.setPixel(x, 1, columns[x]);
+    pano.setPixel(x, 2, columns[x]);
+    pano.setPixel(x, 3, up);
+  }
+  Sky sky;
+  sky.mode = SkyMode::Panorama;
+  sky.panorama = resources().createTexture(pano);
+  struct Look {
+    const char* name;
+    Quat rotation;
+    Color expected;
+  };
+  // Level looks sit on the middle rows; a slight lift keeps them off the row seam.
+  const Look looks[] = {{"front", pitch(-10), front},
+                        {"right", axisAngle({0, 1, 0}, 90) * pitch(-10), right},
+                        {"left", axisAngle({0, 1, 0}, -90) * pitch(-10), left},
+                        {"up", pitch(-89), up},
+                        {"down", pitch(89), down}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    CameraDesc cam;
+    cam.rotation = look.rotation;
+    FrameDescription f = baseFrame(cam);
+    f.sky = sky;
+    EXPECT_COLOR_NEAR(draw(f).getPixel(kWidth / 2, kHeight / 2), look.expected, 0.02f);
+  }
+  // Without its texture the panorama falls back to the gradient.
+  CameraDesc cam;
+  FrameDescription f = baseFrame(cam);
+  f.sky = Sky{};
+  f.sky.mode = SkyMode::Panorama;
+  EXPECT_COLOR_NEAR(draw(f).getPixel(kWidth / 2, kHeight / 2), f.sky.horizon, 0.02f);
+}
+
 // --- light and shadow --------------------------------------------------------
 
 TEST_F(GlSceneTest, GroundIsLitBesideTheBoxAndShadowedBehindItOnlyWithShadowsOn) {

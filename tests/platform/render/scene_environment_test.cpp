@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnvCase{"cube_sky_names_six_faces", R"({"sky": {"mode": "cube", "faces": ["a", "b", "c", "d", "e", "f"]}})",
                 [](const SceneEnvironment& e) { return e.sky.mode == render::SkyMode::Cube && e.cubeFaces[5] == "f"; },
                 nullptr},
+        EnvCase{"panorama_sky_names_its_texture", R"({"sky": {"mode": "panorama", "texture": "sky_mall"}})",
+                [](const SceneEnvironment& e) { return e.sky.mode == render::SkyMode::Panorama && e.panorama == "sky_mall"; },
+                nullptr},
         EnvCase{"sun", R"({"sun": {"direction": [0, -1, 0], "intensity": 0.5, "shadows": false}})",
                 [](const SceneEnvironment& e) {
                   return e.sun && e.sun->direction == Vec3(0, -1, 0) && e.sun->intensity == 0.5f && !e.sun->shadows;
@@ -85,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const SceneEnvironment& e) { return e.sky.top == kDefault.sky.top; }, "unknown key 'colour'"},
         EnvCase{"cube_without_faces_falls_back", R"({"sky": {"mode": "cube"}})",
                 [](const SceneEnvironment& e) { return e.sky.mode == render::SkyMode::Gradient; }, "sky.faces"},
+        EnvCase{"panorama_without_texture_falls_back", R"({"sky": {"mode": "panorama"}})",
+                [](const SceneEnvironment& e) { return e.sky.mode == render::SkyMode::Gradient; }, "sky.texture"},
         EnvCase{"zero_sun_direction", R"({"sun": {"direction": [0, 0, 0]}})",
                 [](const SceneEnvironment& e) { return e.sun && e.sun->direction.sqrMagnitude() > 0; }, "sun.direction"},
         EnvCase{"not_an_object", R"([1, 2])",

@@ -1,4 +1,4 @@
-#include "spawning/zuvocalypse_mode.h"
+#include "common/stored_switches.h"
 
 #include "common/setting_keys.h"
 #include "platform/core/engine.h"
@@ -7,5 +7,6 @@
 namespace zuvo {
 
 bool zuvocalypseOn() { return Engine::current().settings().getInt(keys::kZuvocalypse) > 0; }
+bool weatherOptionOn() { return Engine::current().settings().getInt(keys::kWeatherChanges) > 0; }
 
 }  // namespace zuvo
