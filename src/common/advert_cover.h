@@ -18,10 +18,14 @@ class AdvertCover {
   virtual bool swallowsInput() const = 0;
 };
 
-// Whether a picker on `pickerObject`'s layer must ignore input now.
-inline bool advertSwallowsInput(int pickerLayer) {
+// An advert covers the screen (or closed in this frame): the menus' keys and
+// buttons under it must ignore their input now.
+inline bool advertCoversScreen() {
   const AdvertCover* cover = ServiceSlot<AdvertCover>::find();
-  return cover && cover->swallowsInput() && pickerLayer != kAdvertLayer;
+  return cover && cover->swallowsInput();
 }
+
+// Whether a picker on `pickerObject`'s layer must ignore input now.
+inline bool advertSwallowsInput(int pickerLayer) { return advertCoversScreen() && pickerLayer != kAdvertLayer; }
 
 }  // namespace zuvo

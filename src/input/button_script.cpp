@@ -1,5 +1,7 @@
 #include "input/button_script.h"
 
+#include "common/advert_cover.h"
+
 #include "common/round_collaborators.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
@@ -57,7 +59,7 @@ void ButtonScript::Update() {
     clicking = false;
     setLabelColor(tempColor);
   }
-  if (!active) return;
+  if (!active || advertCoversScreen()) return;
   horiz = focusDirection(input::getAxisRaw("Horizontal"));
   verti = focusDirection(input::getAxisRaw("Vertical"));
   if (horiz == 0 && verti == 0) {

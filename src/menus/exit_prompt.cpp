@@ -1,5 +1,7 @@
 #include "menus/exit_prompt.h"
 
+#include "common/advert_cover.h"
+
 #include "common/my_scene_loader.h"
 #include "common/purchase_pause.h"
 #include "menus/menu_bump.h"
@@ -19,7 +21,9 @@ constexpr float kExitPromptDelay = 0.7f;  // real seconds
 void Escape::describe(TypeBuilder<Escape>& b) { b.name("Escape"); }
 
 void Escape::Update() {
-  if (!(input::getButtonDown("Cancel") || input::getKeyDown(Key::Escape)) || purchaseDialogOpen()) return;
+  if (!(input::getButtonDown("Cancel") || input::getKeyDown(Key::Escape)) || purchaseDialogOpen() ||
+      advertCoversScreen())
+    return;
   const GeneralManager* gm = GeneralManager::Instance.get();
   if (!gm || gm->alkuMenu > 0) {
     if (clicked) return;
@@ -38,7 +42,7 @@ void ConfirmExit::describe(TypeBuilder<ConfirmExit>& b) {
 }
 
 void ConfirmExit::Update() {
-  if (clicked || !input::getKeyDown(Key::Escape)) return;
+  if (clicked || !input::getKeyDown(Key::Escape) || advertCoversScreen()) return;
   if (MenuBump* bump = cancelAnim.get()) bump->Animate();
   Cancel();
 }

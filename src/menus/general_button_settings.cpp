@@ -7,6 +7,7 @@
 
 #include "audio/sound_manager.h"
 #include "cameras/third_person_mode.h"
+#include "common/advert_cover.h"
 #include "common/localized_text.h"
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
@@ -122,12 +123,13 @@ void GeneralButton::relabel() {
 }
 
 void GeneralButton::updateSetting() {
+  const bool shortcuts = !advertCoversScreen();  // a controller's shoulder buttons, unless an advert shows
   switch (buttonType) {
     case ButtonType::sfx:
-      if (input::getButtonDown("joystick 1 button 4")) Click();
+      if (shortcuts && input::getButtonDown("joystick 1 button 4")) Click();
       break;
     case ButtonType::music:
-      if (input::getButtonDown("joystick 1 button 5")) Click();
+      if (shortcuts && input::getButtonDown("joystick 1 button 5")) Click();
       break;
     case ButtonType::signIn:
       showSignInButton(buttonSettings().getInt(menu_keys::kRegistered) == 0);

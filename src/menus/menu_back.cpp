@@ -1,5 +1,7 @@
 #include "menus/menu_back.h"
 
+#include "common/advert_cover.h"
+
 #include "common/my_scene_loader.h"
 #include "common/round_collaborators.h"
 #include "common/purchase_pause.h"
@@ -14,7 +16,7 @@ void MenuBack::Update() {
   if (done || purchaseDialogOpen()) return;
   const GeneralManager* gm = GeneralManager::Instance.get();
   if (gm && gm->lukko) return;  // a start is being committed
-  if (!input::getButtonDown("Cancel")) return;
+  if (!input::getButtonDown("Cancel") || advertCoversScreen()) return;
   done = true;
   roundSounds().MenuClick(false);
   MySceneLoader::LoadLevel(whereTo);

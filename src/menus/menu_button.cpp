@@ -1,5 +1,7 @@
 #include "menus/menu_button.h"
 
+#include "common/advert_cover.h"
+
 #include "common/round_collaborators.h"
 #include "common/purchase_pause.h"
 #include "menus/menu_press_animation.h"
@@ -49,6 +51,7 @@ bool MenuButton::directionPressed() {
   const bool held = axis > kArrowStickPush;
   const bool pushed = held && !stickHeld_;
   stickHeld_ = held;
+  if (advertCoversScreen()) return false;
   const bool key = forwardButton ? input::getKeyDown(Key::Right) || input::getKeyDown(Key::D)
                                  : input::getKeyDown(Key::Left) || input::getKeyDown(Key::A);
   return key || pushed;

@@ -1,5 +1,7 @@
 #include "menus/menu_scroll.h"
 
+#include "common/advert_cover.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,14 +68,16 @@ void MenuScroll::Update() {
     clickLock = false;
   }
   // The back key ("Cancel") is the title's Escape: it asks before quitting.
-  const bool back = input::getKeyDown(Key::Left) || input::getKeyDown(Key::A);
-  const bool on = input::getKeyDown(Key::Right) || input::getKeyDown(Key::D);
-  if (floater < 0 || floater2 < 0 || input::getButtonDown("joystick 1 button 4") || back) {
-    Backward();
-  } else if (floater > 0 || floater2 > 0 || input::getButtonDown("joystick 1 button 5") || on) {
-    Forward();
+  if (!advertCoversScreen()) {  // while an advert shows, the keys and sticks are its own
+    const bool back = input::getKeyDown(Key::Left) || input::getKeyDown(Key::A);
+    const bool on = input::getKeyDown(Key::Right) || input::getKeyDown(Key::D);
+    if (floater < 0 || floater2 < 0 || input::getButtonDown("joystick 1 button 4") || back) {
+      Backward();
+    } else if (floater > 0 || floater2 > 0 || input::getButtonDown("joystick 1 button 5") || on) {
+      Forward();
+    }
+    if (input::getButtonDown("joystick 1 button 10") || input::getButtonDown("joystick 1 button 0")) StartGame();
   }
-  if (input::getButtonDown("joystick 1 button 10") || input::getButtonDown("joystick 1 button 0")) StartGame();
   if (moving) {
     transform().setPosition(target);
     if ((transform().position() - target).magnitude() < minDist) {

@@ -1,5 +1,7 @@
 #include "menus/purchase_general_button.h"
 
+#include "common/advert_cover.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -87,11 +89,11 @@ void GeneralButton::Update() {
       checkPurchase();
       // The confirm key buys, from the frame after the dialog opened.
       if (!clicked && dialogOpen() && PurchaseManager::Instance->openedAtFrame < Time::frameCount() &&
-          input::getButtonDown("Submit"))
+          input::getButtonDown("Submit") && !advertCoversScreen())
         Click();
       break;
     case ButtonType::cancelPurchase:
-      if (!clicked && dialogOpen() && input::getKeyDown(Key::Escape)) Click();
+      if (!clicked && dialogOpen() && input::getKeyDown(Key::Escape) && !advertCoversScreen()) Click();
       break;
     default:
       updateSetting();

@@ -1,5 +1,7 @@
 #include "round/manual_restart.h"
 
+#include "common/advert_cover.h"
+
 #include "platform/input/input_api.h"
 #include "round/confirming_press.h"
 #include "round/general_manager.h"
@@ -13,6 +15,7 @@ bool restartPhaseOpen() {
 }
 
 bool restartPressed() {
+  if (advertCoversScreen()) return false;
   return confirmingPress() || input::getButtonDown("joystick 1 button 0") || input::getButtonDown("joystick 1 button 10");
 }
 }  // namespace

@@ -4,10 +4,23 @@
 // real time after the choice, and the first choice wins.
 #include <string>
 
+#include "common/advert_cover.h"
+#include "common/service_slot.h"
+#include "menus/menu_scroll.h"
 #include "menus/shipped_menu_test_support.h"
 
 namespace zuvo::test {
 namespace {
+
+// A full-screen advert as the advert manager provides it, shown until told otherwise.
+class CoveringAdvert : public Component, public AdvertCover {
+ public:
+  static void describe(TypeBuilder<CoveringAdvert>& b) { b.name("CoveringAdvert"); }
+  void Awake() override { ServiceSlot<AdvertCover>::provide(*this); }
+  void OnDestroy() override { ServiceSlot<AdvertCover>::withdraw(*this); }
+  bool swallowsInput() const override { return showing; }
+  bool showing = true;
+};
 
 class ExitPrompt : public ShippedMenuTest {
  protected:
@@ -34,6 +47,25 @@ TEST_F(ExitPrompt, TheBackKeyOnTheTitleAsksOnceAndNoReturnsWithTheGameRunning) {
   frame(12);
   EXPECT_EQ(scene(), "title");
   EXPECT_FALSE(engine.hasQuit());
+}
+
+TEST_F(ExitPrompt, UnderAnAdvertTheTitlesKeysDoNothingUntilItCloses) {
+  open("title", 1);
+  auto* advert = keep("Advert")->addComponent<CoveringAdvert>();
+  const MenuScroll* scroll = engine.findObjectOfType<MenuScroll>();
+  ASSERT_NE(scroll, nullptr);
+  const int page = gm->alkuMenu;
+  for (Key k : {Key::Escape, Key::Left, Key::Right, Key::Return}) {
+    pressKey(k);
+    frame(30);
+  }
+  EXPECT_EQ(scene(), "title") << "no question, no stage screen";
+  EXPECT_EQ(gm->alkuMenu, page) << "no page turned";
+
+  advert->showing = false;
+  pressKey(Key::Escape);
+  frame();
+  EXPECT_EQ(scene(), "confirmExit") << "the back key asks again once the advert is gone";
 }
 
 TEST_F(ExitPrompt, OnTheSettingsPageTheBackKeyScrollsToTheMainPageInstead) {
