@@ -2,6 +2,7 @@
 
 #include "common/service_slot.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/services/services_client.h"
 #include "platform/services/services_module.h"
 #include "social/save_picker_overlay.h"
@@ -68,10 +69,23 @@ void CloudSlotAdapter::showPicker(const std::string& title, int maxGames, PickDo
   services::Client* c = slotClient();
   if (!c) return done(false, kNoClient.name);
   // The player's saved games first, then the game's own picker screen on them.
-  c->listSlots(this, [title, maxGames, done = std::move(done)](const services::Answer& a) {
+  Ref<CloudSlotAdapter> self(this);
+  c->listSlots(this, [self, title, maxGames, done = std::move(done)](const services::Answer& a) {
     const auto* slots = a.get<std::vector<services::SlotInfo>>();
     if (!slots) return done(false, std::string(services::statusName(a.status)));
-    SavePickerOverlay::open(title, *slots, maxGames, done);
+    SavePickerOverlay::open(title, *slots, maxGames, done, [self, title, maxGames](const std::string& name, PickDone again) {
+      if (self) self->deleteThenPick(name, title, maxGames, std::move(again));
+    });
+  });
+}
+
+void CloudSlotAdapter::deleteThenPick(const std::string& name, const std::string& title, int maxGames, PickDone done) {
+  services::Client* c = slotClient();
+  if (!c) return done(false, kNoClient.name);
+  if (opened_ && *opened_ == name) opened_.reset();  // reads and writes no longer go to a deleted slot
+  c->deleteSlot(name, this, [this, name, title, maxGames, done = std::move(done)](const services::Answer& a) {
+    if (!a.ok()) log::info("cloud", "the saved game " + name + " was not deleted: " + std::string(services::statusName(a.status)));
+    showPicker(title, maxGames, done);
   });
 }
 

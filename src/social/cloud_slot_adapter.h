@@ -25,6 +25,8 @@ class CloudSlotAdapter : public Component, public CloudSlot {
   void read(ReadDone done) override;
   void commit(const std::string& description, std::vector<std::uint8_t> bytes, CommitDone done) override;
   void showPicker(const std::string& title, int maxGames, PickDone done) override;
+  // Deletes the saved game `name` (the picker's DELETE), then shows the picker again.
+  void deleteThenPick(const std::string& name, const std::string& title, int maxGames, PickDone done);
 
   const std::optional<std::string>& openedSlot() const { return opened_; }
 

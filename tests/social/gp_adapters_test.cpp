@@ -120,10 +120,28 @@ TEST_F(AdapterTest, ThePickerListsThePlayersGamesOnItsOwnScreenAndAnswersThePick
   frame(2);
   SavePickerOverlay* picker = engine.findObjectOfType<SavePickerOverlay>();
   ASSERT_NE(picker, nullptr);
-  EXPECT_EQ(picker->gameObject().getComponentsInChildren<TextMesh>().size(), 5u) << "title, three games, CANCEL";
+  EXPECT_EQ(picker->gameObject().getComponentsInChildren<TextMesh>().size(), 6u) << "title, three games, DELETE, CANCEL";
   EXPECT_TRUE(answers.empty()) << "nothing is picked for the player";
   picker->choose(0);
   EXPECT_EQ(answers, (std::vector<std::string>{"1 SavedGameSelected"}));
+
+  // DELETE, then a game: the client is asked to delete it and the picker shows again.
+  answers.clear();
+  slot->showPicker("Select save", 3, record);
+  frame(2);
+  picker = engine.findObjectOfType<SavePickerOverlay>();
+  ASSERT_NE(picker, nullptr);
+  picker->choose(3);  // DELETE, after the three games
+  picker->choose(1);
+  frame(3);
+  const auto deletes = requestsOf(RequestKind::DeleteSlot);
+  ASSERT_EQ(deletes.size(), 1u);
+  EXPECT_EQ(deletes[0].request.id, "b");
+  picker = engine.findObjectOfType<SavePickerOverlay>();
+  ASSERT_NE(picker, nullptr) << "shown again with the games left";
+  EXPECT_TRUE(answers.empty());
+  picker->choose(4);  // CANCEL
+  EXPECT_EQ(answers, (std::vector<std::string>{"0 UserClosedUI"})) << "one answer for the whole pick";
 
   answers.clear();
   fake->setRule(RequestKind::ListSlots, {Status::Failed, std::nullopt, services::AnswerDelay{}});

@@ -29,6 +29,10 @@ TEST(SavePickerLinesTest, TitleAtMostTheAskedGamesAndCancel) {
     EXPECT_EQ(savePickerLines("Select save", slots, c.maxGames).lines, c.lines);
   }
   EXPECT_EQ(savePickerLines("Select save", {}, 3).lines, (std::vector<std::string>{"SELECT SAVE", "CANCEL"}));
+  EXPECT_EQ(savePickerLines("Select save", slots, 1, true).lines,
+            (std::vector<std::string>{"SELECT SAVE", "zuvo  2026-12-31 23:59", "DELETE", "CANCEL"}));
+  EXPECT_EQ(savePickerLines("Select save", {}, 3, true).lines, (std::vector<std::string>{"SELECT SAVE", "CANCEL"}))
+      << "nothing to delete";
 }
 
 class SavePickerTest : public MenuWorldTest {
@@ -87,6 +91,26 @@ TEST_F(SavePickerTest, APressOnAGameLinePicksIt) {
   EXPECT_EQ(overlay::lineAt(picker->gameObject(), onScreen.x, onScreen.y), 1);
   tap({onScreen.x, onScreen.y});
   EXPECT_EQ(answers, (std::vector<std::string>{"picked SavedGameSelected"}));
+}
+
+TEST_F(SavePickerTest, DeleteThenAGameHandsThatGameToTheDeleterWithTheAnswerStillToCome) {
+  std::vector<std::string> deleted;
+  SavePickerOverlay* picker = SavePickerOverlay::open(
+      "Select save", {{"zuvo", 10, 100}, {"old", 5, 50}}, 3,
+      [this](bool selected, const std::string& status) { answers.push_back((selected ? "picked " : "closed ") + status); },
+      [&deleted](const std::string& name, SavePickerOverlay::Done done) {
+        deleted.push_back(name);
+        done(false, "after delete");
+      });
+  ASSERT_NE(picker, nullptr);
+  picker->choose(2);  // DELETE, after the two games
+  EXPECT_TRUE(picker->deleting());
+  EXPECT_TRUE(answers.empty());
+  picker->choose(1);
+  EXPECT_EQ(deleted, (std::vector<std::string>{"old"}));
+  EXPECT_EQ(answers, (std::vector<std::string>{"closed after delete"})) << "the deleter carries the one answer on";
+  frame();
+  EXPECT_EQ(engine.findObjectOfType<SavePickerOverlay>(), nullptr);
 }
 
 TEST_F(SavePickerTest, WithoutACameraItAnswersNotPickedAtOnce) {

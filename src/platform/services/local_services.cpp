@@ -249,6 +249,7 @@ Status LocalServices::carryOut(const Request& r, Payload& payload) {
     case RequestKind::CommitSlot: return commitSlot(r.id, r.bytes);
     case RequestKind::ListSlots: return listSlots(payload);
     case RequestKind::IncrementEvent: return incrementEvent(r.id, r.value);
+    case RequestKind::DeleteSlot: return deleteSlot(r.id);
     default: return Status::Failed;
   }
 }
@@ -436,6 +437,19 @@ Status LocalServices::listSlots(Payload& payload) {
   while (q.row()) list.push_back({q.str(0), q.i64(1), q.i64(2)});
   if (q.failed()) return fail("cannot list slots"), Status::Failed;
   payload = std::move(list);
+  return Status::Ok;
+}
+
+// Deleting a saved game the player has not got fails, so the picker knows.
+Status LocalServices::deleteSlot(const std::string& name) {
+  if (!isSlotName(name)) return Status::InvalidId;
+  LocalQuery find(db_, "SELECT 1 FROM slots WHERE player = ?1 AND name = ?2");
+  find.text(*signedIn_).text(name);
+  const bool there = find.row();
+  if (find.failed()) return fail("cannot look for a slot"), Status::Failed;
+  if (!there) return Status::Failed;
+  LocalQuery q(db_, "DELETE FROM slots WHERE player = ?1 AND name = ?2");
+  if (!q.text(*signedIn_).text(name).run()) return fail("cannot delete a slot"), Status::Failed;
   return Status::Ok;
 }
 

@@ -79,6 +79,7 @@ class LocalServices final : public ServiceBackend {
   Status readSlot(const std::string& name, Payload& payload);
   Status commitSlot(const std::string& name, const Bytes& bytes);
   Status listSlots(Payload& payload);
+  Status deleteSlot(const std::string& name);
   Status incrementEvent(const std::string& name, int64_t steps);
 
   const BoardSettings* board(const std::string& id) const;

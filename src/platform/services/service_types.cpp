@@ -17,6 +17,7 @@ std::string_view kindName(RequestKind kind) {
     case RequestKind::CommitSlot: return "commit slot";
     case RequestKind::ListSlots: return "list slots";
     case RequestKind::IncrementEvent: return "increment event";
+    case RequestKind::DeleteSlot: return "delete slot";
   }
   return "unknown request";
 }
@@ -56,7 +57,8 @@ bool payloadFits(RequestKind kind, const Payload& payload) {
     case RequestKind::IncrementAchievement:
     case RequestKind::ReportScore:
     case RequestKind::CommitSlot:
-    case RequestKind::IncrementEvent: return std::holds_alternative<std::monostate>(payload);
+    case RequestKind::IncrementEvent:
+    case RequestKind::DeleteSlot: return std::holds_alternative<std::monostate>(payload);
   }
   return false;
 }

@@ -32,6 +32,7 @@ enum class RequestKind {
   CommitSlot,
   ListSlots,
   IncrementEvent,
+  DeleteSlot,
 };
 std::string_view kindName(RequestKind kind);
 // Kinds addressed by an id (achievement, board, slot or event name); an empty id fails.

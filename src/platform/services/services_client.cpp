@@ -97,6 +97,9 @@ RequestHandle Client::commitSlot(std::string name, Bytes bytes, Owner owner, Cal
 RequestHandle Client::listSlots(Owner owner, Callback done) {
   return send(makeRequest(RequestKind::ListSlots), owner, std::move(done));
 }
+RequestHandle Client::deleteSlot(std::string name, Owner owner, Callback done) {
+  return send(makeRequest(RequestKind::DeleteSlot, std::move(name)), owner, std::move(done));
+}
 RequestHandle Client::incrementEvent(std::string name, int steps, Owner owner, Callback done) {
   return send(makeRequest(RequestKind::IncrementEvent, std::move(name), steps), owner, std::move(done));
 }

@@ -71,6 +71,8 @@ class Client {
   RequestHandle commitSlot(std::string name, Bytes bytes, Owner owner, Callback done = {});
   // Every slot of the player, by name, for a picker.
   RequestHandle listSlots(Owner owner, Callback done);
+  // Deletes the player's saved game `name`; fails when there is none.
+  RequestHandle deleteSlot(std::string name, Owner owner, Callback done = {});
   RequestHandle incrementEvent(std::string name, int steps, Owner owner, Callback done = {});
 
   // Delivers the answers due at `now`. Called by ServicesModule in the services phase.

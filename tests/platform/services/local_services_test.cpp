@@ -172,7 +172,7 @@ TEST_F(LocalServicesTest, SignInAndSignOutPersistAcrossOpens) {
   auto s = open();
   EXPECT_EQ(s->initialPlayer(), std::nullopt);
   for (RequestKind kind : {RequestKind::ReportScore, RequestKind::UnlockAchievement, RequestKind::CommitSlot,
-                           RequestKind::ListSlots, RequestKind::IncrementEvent}) {
+                           RequestKind::ListSlots, RequestKind::IncrementEvent, RequestKind::DeleteSlot}) {
     SCOPED_TRACE(kindName(kind));
     EXPECT_EQ(ask(*s, req(kind, "mall", 1)).status, Status::NotSignedIn);
   }
@@ -219,6 +219,13 @@ TEST_F(LocalServicesTest, ASaveSlotRoundTripsItsBytes) {
   EXPECT_EQ(*a.get<std::vector<SlotInfo>>(),
             (std::vector<SlotInfo>{{"another", 0, 0}, {"zuvo", static_cast<int64_t>(bytes.size()), kDate}}));
   EXPECT_EQ(ask(*s, req(RequestKind::ReadSlot, "never-opened")).status, Status::Failed);
+
+  // A deleted game is gone from the list; one that is not there cannot be deleted.
+  EXPECT_EQ(ask(*s, req(RequestKind::DeleteSlot, "another")).status, Status::Ok);
+  EXPECT_EQ(ask(*s, req(RequestKind::DeleteSlot, "another")).status, Status::Failed);
+  a = ask(*s, req(RequestKind::ListSlots));
+  ASSERT_NE(a.get<std::vector<SlotInfo>>(), nullptr);
+  EXPECT_EQ(a.get<std::vector<SlotInfo>>()->size(), 1u);
 
   // Bad names and oversized data fail and leave the slot as it was.
   for (const std::string& name : {std::string("a b"), std::string(101, 'x'), std::string("tab\t")}) {
