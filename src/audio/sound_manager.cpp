@@ -31,12 +31,16 @@ void SoundManager::Awake() {
   if (!claimPersistentInstance(Instance, *this)) return;
   ServiceSlot<RoundSounds>::provide(*this);
   ServiceSlot<EconomySounds>::provide(*this);
+  ServiceSlot<RaceCheckpointSound>::provide(*this);
+  ServiceSlot<StageSounds>::provide(*this);
   if (channels.empty()) log::warn("sound", gameObject().name() + ": SoundManager has no channels; effects stay silent");
 }
 
 void SoundManager::OnDestroy() {
   ServiceSlot<RoundSounds>::withdraw(*this);
   ServiceSlot<EconomySounds>::withdraw(*this);
+  ServiceSlot<RaceCheckpointSound>::withdraw(*this);
+  ServiceSlot<StageSounds>::withdraw(*this);
   if (Instance.get() == this) Instance = nullptr;
 }
 

@@ -2,7 +2,9 @@
 // The process-wide sound manager: a few playback channels (audio sources on
 // its own object) and the named clips of the interface and game events. The
 // first manager lives on across scene loads; a later copy removes its own
-// object. It answers the round's menu clicks through ServiceSlot<RoundSounds>.
+// object. It answers the round's menu clicks through ServiceSlot<RoundSounds>,
+// the lap gates' chime through ServiceSlot<RaceCheckpointSound> and the stage
+// props' clips through ServiceSlot<StageSounds>.
 //
 // A sound takes, in this order: a channel already holding the same clip (so
 // a repeat restarts it rather than layering it), the first idle channel, or
@@ -15,10 +17,16 @@
 #include "common/round_collaborators.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "round/lap_sounds.h"
+#include "stage/stage_sounds.h"
 
 namespace zuvo {
 
-class SoundManager : public Component, public RoundSounds, public EconomySounds {
+class SoundManager : public Component,
+                     public RoundSounds,
+                     public EconomySounds,
+                     public RaceCheckpointSound,
+                     public StageSounds {
  public:
   static Ref<SoundManager> Instance;
   static void describe(TypeBuilder<SoundManager>& b);
@@ -40,7 +48,7 @@ class SoundManager : public Component, public RoundSounds, public EconomySounds 
   void Awake() override;
   void OnDestroy() override;
 
-  void PlayWithPitch(const std::string& clip, float pitch);
+  void PlayWithPitch(const std::string& clip, float pitch) override;
   void PlaySfx(const std::string& clip) { PlayWithPitch(clip, 1.0f); }
   // At a random pitch out of hitPitch; nothing when hitPitch is empty.
   void PlayRandomPitchSfx(const std::string& clip);
@@ -51,7 +59,7 @@ class SoundManager : public Component, public RoundSounds, public EconomySounds 
   void CancelPurchase() override { PlayWithPitch(cancelPurchase, 1.0f); }
   void Money() override { PlayWithPitch(cashMoney, 1.0f); }
   void Bell() override { PlayWithPitch(creditBell, 1.0f); }
-  void RaceCheckpoint() { PlayWithPitch(raceCheckpoint, 1.0f); }
+  void RaceCheckpoint() override { PlayWithPitch(raceCheckpoint, 1.0f); }
   void Explosion() { PlayWithPitch(explosion, 1.0f); }
   void CarAlarm() { PlayWithPitch(carAlarm, 1.0f); }
   // Sets freeChannel for `clip` (see above).

@@ -123,6 +123,12 @@ TEST_F(SoundManagerTest, TheFirstManagerLivesOnAndAnswersTheRoundsClicks) {
   EXPECT_EQ(SoundManager::Instance.get(), first);
   roundSounds().MenuClick(true);
   EXPECT_EQ(playing(*first, "menu_long"), 1);
+  // It also answers the lap gates and the stage props.
+  first->raceCheckpoint = "race_checkpoint";
+  soundRaceCheckpoint();
+  EXPECT_EQ(playing(*first, "race_checkpoint"), 1);
+  playStageSound("crash", 1);
+  EXPECT_EQ(playing(*first, "crash"), 1);
 
   enterScene("loading");
   makeManager(2);  // the loading scene's copy removes itself
