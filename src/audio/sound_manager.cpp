@@ -33,6 +33,7 @@ void SoundManager::Awake() {
   ServiceSlot<EconomySounds>::provide(*this);
   ServiceSlot<RaceCheckpointSound>::provide(*this);
   ServiceSlot<StageSounds>::provide(*this);
+  ServiceSlot<CarAlarmSound>::provide(*this);
   if (channels.empty()) log::warn("sound", gameObject().name() + ": SoundManager has no channels; effects stay silent");
 }
 
@@ -41,6 +42,7 @@ void SoundManager::OnDestroy() {
   ServiceSlot<EconomySounds>::withdraw(*this);
   ServiceSlot<RaceCheckpointSound>::withdraw(*this);
   ServiceSlot<StageSounds>::withdraw(*this);
+  ServiceSlot<CarAlarmSound>::withdraw(*this);
   if (Instance.get() == this) Instance = nullptr;
 }
 

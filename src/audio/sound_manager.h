@@ -19,6 +19,7 @@
 #include "platform/core/component.h"
 #include "round/lap_sounds.h"
 #include "stage/stage_sounds.h"
+#include "vehicles/car_collaborators.h"
 
 namespace zuvo {
 
@@ -26,7 +27,8 @@ class SoundManager : public Component,
                      public RoundSounds,
                      public EconomySounds,
                      public RaceCheckpointSound,
-                     public StageSounds {
+                     public StageSounds,
+                     public CarAlarmSound {
  public:
   static Ref<SoundManager> Instance;
   static void describe(TypeBuilder<SoundManager>& b);
@@ -61,7 +63,7 @@ class SoundManager : public Component,
   void Bell() override { PlayWithPitch(creditBell, 1.0f); }
   void RaceCheckpoint() override { PlayWithPitch(raceCheckpoint, 1.0f); }
   void Explosion() { PlayWithPitch(explosion, 1.0f); }
-  void CarAlarm() { PlayWithPitch(carAlarm, 1.0f); }
+  void CarAlarm() override { PlayWithPitch(carAlarm, 1.0f); }
   // Sets freeChannel for `clip` (see above).
   void SelectChannel(const std::string& clip);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/service_slot.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/settings_store.h"
@@ -99,7 +100,12 @@ void UnlockCount::describe(TypeBuilder<UnlockCount>& b) {
       .message("UpdateData", &UnlockCount::UpdateData);
 }
 
-void UnlockCount::Awake() { setDisplayText(displayText(teksti, *this), ""); }
+void UnlockCount::Awake() {
+  setDisplayText(displayText(teksti, *this), "");
+  ServiceSlot<UnlockCounter>::provide(*this);
+}
+
+void UnlockCount::OnDestroy() { ServiceSlot<UnlockCounter>::withdraw(*this); }
 
 void UnlockCount::UpdateData() {
   kaannos = localize(prefix);

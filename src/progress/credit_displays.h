@@ -4,6 +4,7 @@
 // prefix ("CURRENT CREDITS", "UNLOCKED"; a missing key gives "").
 #include <string>
 
+#include "common/unlock_counter.h"
 #include "platform/core/component.h"
 #include "platform/render/text_mesh_component.h"
 #include "progress/credit_text.h"
@@ -62,7 +63,7 @@ class BankAnim : public Component {
 long long bankDuringCountUp(int bank, int plusMoney, int counted, bool deposited);
 
 // "UNLOCKED: <owned>/<products>" when started and on UpdateData().
-class UnlockCount : public Component {
+class UnlockCount : public Component, public UnlockCounter {
  public:
   static void describe(TypeBuilder<UnlockCount>& b);
   Ref<TextMesh> teksti;
@@ -70,8 +71,9 @@ class UnlockCount : public Component {
   std::string prefix = "UNLOCKED";
   std::string kaannos = "UNLOCKED";
   void Awake() override;
+  void OnDestroy() override;
   void Start() override { UpdateData(); }
-  void UpdateData();
+  void UpdateData() override;
 };
 
 // Stores "MoneyCounter" = 0: a new round has counted nothing yet.

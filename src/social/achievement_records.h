@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/unlock_counter.h"
+
 namespace zuvo {
 
 // One achievement as the platform lists it.
@@ -33,14 +35,6 @@ class AchievementRecords {
   virtual std::string achievementId(std::string_view name) const = 0;
   // The whole list, answered later on the main thread.
   virtual void loadAchievements(ListDone done) = 0;
-};
-
-// Where a scene's unlock counter display makes itself known (it provides
-// itself through ServiceSlot<UnlockCounter> while it exists).
-class UnlockCounter {
- public:
-  virtual ~UnlockCounter() = default;
-  virtual void UpdateData() = 0;
 };
 
 }  // namespace zuvo

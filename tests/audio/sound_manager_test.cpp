@@ -129,6 +129,9 @@ TEST_F(SoundManagerTest, TheFirstManagerLivesOnAndAnswersTheRoundsClicks) {
   EXPECT_EQ(playing(*first, "race_checkpoint"), 1);
   playStageSound("crash", 1);
   EXPECT_EQ(playing(*first, "crash"), 1);
+  first->carAlarm = "car_alarm";
+  soundCarAlarm();
+  EXPECT_EQ(playing(*first, "car_alarm"), 1);
 
   enterScene("loading");
   makeManager(2);  // the loading scene's copy removes itself

@@ -2,6 +2,7 @@
 // in-round bell at each bonus step, and the bank and unlock lines.
 #include <climits>
 
+#include "common/service_slot.h"
 #include "progress/credit_bell.h"
 #include "progress/credit_displays.h"
 #include "progress/economy_test_support.h"
@@ -148,6 +149,9 @@ TEST_F(CreditDisplays, BankAndUnlockLinesUseTheLocalizedPrefix) {
   EXPECT_EQ(textOf(*credits), "CURRENT CREDITS: 1234");
   EXPECT_EQ(textOf(*creditsCS), "CURRENT CREDITS: 1234");
   EXPECT_EQ(textOf(*unlocks), "UNLOCKED: 2/58");
+  // What restores unlocks finds the display to have it count again.
+  UnlockCounter* counter = ServiceSlot<UnlockCounter>::find();
+  ASSERT_EQ(counter, unlocks) << "the display makes itself known";
   settings().setInt("totalMoney", 2000000000);
   settings().setInt("Language", 1);
   CurrentCredits* french = display<CurrentCredits>("French");
