@@ -7,7 +7,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "common/vehicle_catalogue.h"
+#include "vehicles/color_lerp.h"
 #include "vehicles/paint_key.h"
+#include "vehicles/tilt_cs.h"
 
 namespace zuvo::test {
 namespace {
@@ -116,6 +118,22 @@ TEST(VehicleNames, CommandLineAndStoredNamesFindTheirCatalogueKey) {
     }
   }
   EXPECT_EQ(vehicleTemplateName("ICE CLEANER"), "vehicle_ice_cleaner");
+}
+
+TEST_F(VehicleTemplates, EveryPoliceBodyLeansFromItsOwnTurnsAndItsLightBarBlinks) {
+  for (const char* name : {"police_car", "police_heavy", "police_swat", "police_pool"}) {
+    SCOPED_TRACE(name);
+    GameObject* t = engine.scenes().loadTemplate(name);
+    ASSERT_NE(t, nullptr);
+    const Transform* body = t->transform().find("kori");
+    ASSERT_NE(body, nullptr);
+    const TiltCS* tilt = body->gameObject().getComponent<TiltCS>();
+    ASSERT_NE(tilt, nullptr);
+    EXPECT_EQ(tilt->tiltType, TiltType::AI) << "driven by the computer, it leans from its heading";
+    const Transform* bar = t->transform().find("lightbar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->gameObject().getComponent<ColorLerp>(), nullptr);
+  }
 }
 
 }  // namespace
