@@ -262,15 +262,18 @@ def crash_dummy_template():
 def add_ufo(t, name, friendly, height, position=None):
     """A UFO object: hull on layer 12 without gravity, the beam, the hunter (or
     friendly drifter) hovering `height` above the buggy."""
-    return t.add(name, tag="Enemy", layer=12, position=position, components=model(
+    ufo = t.add(name, tag="Enemy", layer=12, position=position, components=model(
         "ufo_friendly" if friendly else "ufo") + [
         comp("Rigidbody", mass=500, drag=1.0, angularDrag=2.0, useGravity=False),
+        comp("AudioSource", clip="laser", volume=0.6, playOnAwake=False, spatialBlend=1.0),
         comp("BoxCollider", size=[4.2, 1.0, 4.2]),
         comp("LineRenderer", blend="Additive", startColor=[0.4, 1.0, 0.5, 1], endColor=[0.8, 1.0, 0.6, 1],
              startWidth=0.2, endWidth=0.95),
         comp("UfoAI", exploPrefab=template_ref("explosion"), ammus=template_ref("ufo_laser_impact"),
              friendly=friendly, height=height, unsharpFactor=UFO_SCATTER, aimRate=UFO_AIM_RATE,
              fireRate=UFO_FIRE_RATE)])
+    ufo["components"][-1]["fields"]["myAudio"] = ref(ufo)  # the shot's zap
+    return ufo
 
 
 def ufo_template(friendly):

@@ -80,6 +80,8 @@ TEST_F(UfoTest, ShootsABriefBeamAtAPointNearThePlayer) {
     shownFrames += beam->enabled();
   }
   ASSERT_GT(u->lastShot, 0) << "it shot within four seconds";
+  ASSERT_NE(u->myAudio.get(), nullptr);
+  EXPECT_EQ(u->myAudio->clip(), "laser") << "each shot zaps";
   EXPECT_GT(shownFrames, 0);
   EXPECT_LT(shownFrames, 40) << "the beam shows a fifth of a second a shot";
   ASSERT_EQ(beam->positionCount(), 2);

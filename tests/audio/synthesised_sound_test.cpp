@@ -107,7 +107,7 @@ TEST(SynthesisedEffects, EachIsShortEnoughAndClean) {
                         {"paint", 0.5, 1.2},            {"submit_purchase", 0.25, 0.6}, {"cancel_purchase", 0.2, 0.5},
                         {"cash_money", 0.4, 1.0},       {"credit_bell", 1.0, 2.5},      {"race_checkpoint", 0.3, 0.8},
                         {"explosion", 1.5, 3.0},        {"car_alarm", 2.0, 3.0},        {"ambience_city", 3.0, 6.0},
-                        {"thunder", 2.5, 4.5},          {"ambience_rain", 3.0, 6.0}};
+                        {"thunder", 2.5, 4.5},          {"ambience_rain", 3.0, 6.0},    {"laser", 0.2, 0.6}};
   EXPECT_EQ(synth_recipes::gameEffects().size(), std::size(cases));
   for (const Case& c : cases) {
     const std::vector<float> s = effect(c.name);

@@ -213,6 +213,18 @@ AudioClipPtr creditBell() {
   return finish("credit_bell", std::move(s), 0.7f);
 }
 
+// A UFO's shot: a bright zap falling in pitch with a fizz on top.
+AudioClipPtr laser() {
+  ToneParams zap = makeTone(Waveform::Square, 1700, 0.32f, 0.45f, {0.002f, 0.05f, 0.5f, 0.2f});
+  zap.endFrequency = 240;
+  std::vector<float> s = synthTone(zap);
+  std::vector<float> fizz = noiseBurst(0.2f, 0.18f, {0.002f, 0.05f, 0.2f, 0.1f}, 44, 6000);
+  highPass(fizz, 3000);
+  mixInto(s, fizz, 0);
+  lowPass(s, 7000);
+  return finish("laser", std::move(s), 0.55f);
+}
+
 AudioClipPtr raceCheckpoint() {
   std::vector<float> s = struck(midiToFrequency(88), 0.2f, {{1, 0.5f, 0.06f}, {3, 0.1f, 0.03f}});  // E6
   mixInto(s, struck(midiToFrequency(95), 0.45f, {{1, 0.5f, 0.2f}, {3, 0.1f, 0.06f}}), at(0.1f));  // B6
@@ -310,6 +322,7 @@ const std::vector<NamedRecipe>& gameEffects() {
       {"race_checkpoint", raceCheckpoint}, {"explosion", explosion},
       {"car_alarm", carAlarm},           {"ambience_city", ambienceCity},
       {"thunder", thunder},              {"ambience_rain", ambienceRain},
+      {"laser", laser},
   };
   return effects;
 }
