@@ -45,9 +45,9 @@ SPAWN = [0, 0, -55]
 STEALABLE = [("Parked_MONSTER", "MONSTER", [-14, 0.05, -60], 0.0, True),
              ("Parked_PICKUP", "PICKUP", [14, 0.05, -60], 0.0, False),
              ("Parked_SCRAP", "SCRAP", [-24, 0.05, -52], 20.0, False)]
-POLICE_SPOTS = [("Police_NW", [-80, 0, 60], 135), ("Police_NE", [80, 0, 60], 225)]
+POLICE_SPOTS = [("Police_NW", [-84, 0, 66], 135), ("Police_NE", [84, 0, 66], 225)]
 RAMMER_SPOTS = [("Road_Warrior_W", [-70, 0, 68], 90), ("Road_Warrior_E", [70, 0, 68], 270)]
-POLICE_SPAWNS = [(-88, 0), (88, 0), (-50, 68), (50, 68)]
+POLICE_SPAWNS = [(-88, 62), (88, 62), (-45, 69), (45, 69)]
 TANK_SPOTS = [(-60, 0.3, 52), (60, 0.3, 52), (-60, 0.3, -30), (60, 0.3, -30)]
 
 # The show trucks' loop round the disc, anticlockwise seen from above.
