@@ -122,6 +122,29 @@ TEST_F(ArenaStage, TheDiscThePostsPiecesAndTheRampMoveAsTheyShould) {
   EXPECT_GT(highest, 2.0f) << "and its far end rises";
 }
 
+TEST_F(ArenaStage, ThePlayerDrivingIntoAPostWrecksAndKnocksItsPieceDown) {
+  FunnyCarTolppa* post = engine.findObjectOfType<FunnyCarTolppa>();
+  ASSERT_NE(post, nullptr);
+  GameObject* piece = post->kiekko.get();
+  ASSERT_NE(piece, nullptr);
+  const Vec3 at = post->transform().position();
+  GameObject* car = gm->player.get();
+  car->transform().setPosition({at.x, 0.5f, at.z - 12});  // south of the post, heading north at it
+  car->transform().setRotation(Euler(0, 0, 0));
+  const float heldAt = piece->transform().position().y;
+  bool over = false;
+  for (int i = 0; i < 240 && !over; ++i) {
+    frame();
+    over = gm->gameOver;
+  }
+  ASSERT_TRUE(over) << "the post is a hazard";
+  EXPECT_EQ(piece->transform().parent(), nullptr) << "the piece came loose";
+  EXPECT_FALSE(piece->getComponent<Rigidbody>()->isKinematic());
+  EXPECT_FALSE(piece->getComponent<ArenaRotator>()->enabled());
+  frame(120);
+  EXPECT_LT(piece->transform().position().y, heldAt - 3.0f) << "and fell";
+}
+
 TEST_F(ArenaStage, TheShowTrucksLapTheirLoopOnTheFloor) {
   const auto trucks = engine.findObjectsOfType<MonsterTruckCtrl>();
   ASSERT_EQ(trucks.size(), 2u);
