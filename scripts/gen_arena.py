@@ -249,7 +249,7 @@ def floor_and_stands(s):
               components=model("arena_mast"))
     for x, z in ((-50, 40), (50, 40), (-50, -35), (50, -35)):
         s.add("Floodlight", position=[x, 22, z], components=[
-            comp("Light", type="Point", color=[1, 0.96, 0.86], intensity=1.0, range=60)])
+            comp("Light", type="Point", color=[0.95, 0.95, 1], intensity=0.4, range=60)])
 
 
 def disc(s):
