@@ -331,7 +331,7 @@ def build_scene():
     kit.police(s, POLICE_SPOTS)
     for name, position, yaw in RAMMER_SPOTS:
         s.add(name, template="road_warrior", position=position, rotation=[0, yaw, 0])
-    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=4, delay=6.0)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8, delay=6.0)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "ARENA")
