@@ -4,7 +4,7 @@ file(REMOVE_RECURSE ${WORK})
 foreach(generator gen_mall gen_menus gen_menu_screens gen_moon gen_arcade_vehicles gen_rallycross gen_lakeside
                   gen_forest gen_suburbia gen_highway gen_road_actors gen_desert gen_aftermath gen_cemetery
                   gen_holiday gen_props gen_square gen_launchsite gen_hockey gen_finland gen_beach gen_figures
-                  gen_oldtown gen_skies gen_airport gen_trailerpark)
+                  gen_oldtown gen_skies gen_airport gen_trailerpark gen_arena)
   execute_process(COMMAND ${PYTHON} ${SOURCE}/scripts/${generator}.py --out ${WORK}/${generator}
                   OUTPUT_VARIABLE written RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

@@ -18,6 +18,7 @@
 #include "platform/render/text_mesh_component.h"
 #include "round/round_test_support.h"
 #include "support/shipped_stage.h"
+#include "support/temp_folder.h"
 
 namespace zuvo::test {
 namespace {
@@ -31,6 +32,23 @@ class SelectionScreens : public RoundTest {
     makeManagers();
     keep("LocalizationManager")->addComponent<LocalizationManager>();
     frame();
+  }
+  void TearDown() override {
+    setAssetRoot("");
+    RoundTest::TearDown();
+  }
+  // The game data as shipped, but without the scene file of `stage`: the stage
+  // is still in the scene list, so it is an owned stage whose scene is missing.
+  void withoutSceneFile(const std::string& stage) {
+    namespace fs = std::filesystem;
+    const fs::path shipped(ZUVO_ASSET_DIR);
+    const fs::path copy(assetCopy_.path());
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      if (e.path().filename() != "scenes") fs::create_symlink(e.path(), copy / e.path().filename());
+    fs::create_directories(copy / "scenes");
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped / "scenes"))
+      if (e.path().filename() != stage + ".json") fs::create_symlink(e.path(), copy / "scenes" / e.path().filename());
+    setAssetRoot(copy.string());
   }
   void open(const std::string& scene) {
     enterScene(scene);
@@ -46,6 +64,9 @@ class SelectionScreens : public RoundTest {
     return t ? t->text : "<none>";
   }
   Color colorOf(const std::string& name) const { return engine.find(name)->getComponent<TextMesh>()->color; }
+
+ private:
+  TempFolder assetCopy_{"assets-copy"};
 };
 
 TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
@@ -65,6 +86,7 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
       {"a locked stage within the bank", 1, false, 20000, true, "", "PRICE: 9999", true},
       {"an owned stage not built yet", 7, true, 0, false, "COMING SOON", "", false},
   };
+  withoutSceneFile("arena");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     settings().setInt("lastPlayedStage", c.stage);
@@ -90,6 +112,7 @@ TEST_F(SelectionScreens, TheTapeShowsOwnedLockedAndComingStagesAsTheyAre) {
 }
 
 TEST_F(SelectionScreens, AStageThatIsNotBuiltStaysOnTheMenuWhenStarted) {
+  withoutSceneFile("arena");
   settings().setInt("lastPlayedStage", 7);
   settings().setInt("arenaPurchased", 1);
   open("selectStage");
@@ -199,6 +222,7 @@ namespace {
 TEST_F(SelectionScreens, TheTitleHasAPagePerStageWhoseStartButtonShowsTheStagesState) {
   settings().setInt("cemeteryPurchased", 1);
   settings().setInt("arenaPurchased", 1);
+  withoutSceneFile("arena");
   open("title");
   auto* scroll = engine.findObjectOfType<MenuScroll>();
   ASSERT_NE(scroll, nullptr);

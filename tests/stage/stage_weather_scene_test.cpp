@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DressCase{"airport", true, false, "sky_08", "billboard_08", true, true, false},
                       DressCase{"airport", false, true, "sky_apocalypse", "billboard_04", true, false, false},
                       DressCase{"trailerpark", true, false, "sky_12", "billboard_12", true, false, false},
+                      DressCase{"arena", true, false, "sky_07", "billboard_07", true, false, true},
                       DressCase{"rallycross", false, false, "sky_00", "billboard_15", false, false, false},
                       DressCase{"moon", true, false, "sky_14", nullptr, false, false, false}),
     [](const auto& info) {
