@@ -35,14 +35,14 @@ LIGHT_MASTS = [(-60.0, 20.0), (0.0, 20.0), (60.0, 20.0)]
 SPAWN = [-40, 0, 44]
 POLICE_SPOTS = [("Police_Apron", [85, 0, 45], 270), ("Police_South", [-80, 0, -125], 90),
                 ("Police_Hangars", [95, 0, -125], 270)]
-# Further police come in along the lot's edges, away from the stands.
+# Further police come in along the lot's edges, away from the stands where the round starts.
 POLICE_SPAWNS = [(-90, -60), (-90, 82), (140, 30), (40, -132), (140, -90)]
 TANK_SPOTS = [(60, 0, -60), (-40, 0, -60), (100, 0, 10)]
 
 # The stealable plane waits before the northern hangar's door; two more cars
-# stand by the terminal's west end, a short run from the spawn.
+# stand at the stands behind the spawn, a short run away.
 PLANE_SPOT = ([104, 0.05, -24], 270.0)
-STEALABLE = [("Parked_SEDAN", "SEDAN", [-66, 0.05, 56], 90.0), ("Parked_VAN", "VAN", [-66, 0.05, 50], 90.0)]
+STEALABLE = [("Parked_SEDAN", "SEDAN", [-50, 0.05, 58], 90.0), ("Parked_VAN", "VAN", [-50, 0.05, 52], 90.0)]
 
 # Terminal windows in the bays between the jet bridges, just before the glass face.
 GLASS_FRONT_Z = 69.6

@@ -39,9 +39,9 @@ POLICE_SPAWNS = [(-90, 46), (90, -10), (-90, -10), (0, 76), (-40, 76)]
 # Pickup rammers wait in the north corners by the railway, the park's length from the gate.
 RAMMERS = [("Pickup_Rammer_West", [-86, 0, 72], 90), ("Pickup_Rammer_East", [86, 0, 72], 270)]
 TANK_SPOTS = [(-42, 0, -10), (42, 0, -38), (0, 0, 46)]
-# Three cars to steal stand by the gate, a short run from the spawn.
-STEALABLE = [("Parked_PICKUP", "PICKUP", [-20, 0.05, -78], 0.0), ("Parked_RV", "RV", [20, 0.05, -78], 0.0),
-             ("Parked_OLDIE", "OLDIE", [-36, 0.05, -90], 90.0)]
+# Three cars to steal stand either side of the lane by the gate, a few steps from the spawn.
+STEALABLE = [("Parked_PICKUP", "PICKUP", [-11, 0.05, -80], 0.0), ("Parked_RV", "RV", [11, 0.05, -80], 0.0),
+             ("Parked_OLDIE", "OLDIE", [-11, 0.05, -90], 0.0)]
 # Propane tanks beside some trailers' ends; fences close off some yards.
 PROPANE_CHANCE = 0.35
 FENCE_CHANCE = 0.3
