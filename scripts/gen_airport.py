@@ -17,8 +17,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, lot, marks, weather  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, lot, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -35,6 +35,27 @@ LIGHT_MASTS = [(-60.0, 20.0), (0.0, 20.0), (60.0, 20.0)]
 SPAWN = [-40, 0, 44]
 POLICE_SPOTS = [("Police_Apron", [85, 0, 45], 270), ("Police_South", [-80, 0, -125], 90),
                 ("Police_Hangars", [95, 0, -125], 270)]
+# Further police come in along the lot's edges, away from the stands where the round starts.
+POLICE_SPAWNS = [(-90, -60), (-90, 82), (140, 30), (40, -132), (140, -90)]
+TANK_SPOTS = [(60, 0, -60), (-40, 0, -60), (100, 0, 10)]
+
+# The stealable plane waits before the northern hangar's door; two more cars
+# stand at the stands behind the spawn, a short run away.
+PLANE_SPOT = ([104, 0.05, -24], 270.0)
+STEALABLE = [("Parked_SEDAN", "SEDAN", [-50, 0.05, 58], 90.0), ("Parked_VAN", "VAN", [-50, 0.05, 52], 90.0)]
+
+# Terminal windows in the bays between the jet bridges, just before the glass face.
+GLASS_FRONT_Z = 69.6
+TERMINAL_PANES_X = [x + 2.5 for x in range(-80, 60, 5)
+                    if all(abs(x + 2.5 - b) > 4.5 for b in JET_BRIDGES) and -30 < x + 2.5 < 30]
+# Luggage carts in short trains beside the jet bridges, clear of the stand lines.
+CART_TRAINS = [((-52, 61), 3), ((0, 61), 3), ((52, 61), 3), ((-20, -60), 2), ((40, -20), 2)]
+FUEL_TRUCK = ([73, 0, 52], 180)
+DRUM_STACKS = [(106, -88), (106, -48), (66, 60), (-88, -100)]
+DRUM_OFFSETS = ((-0.7, -0.4), (0.0, 0.3), (0.7, -0.4), (0.0, -1.1))
+# Baggage tractors cross the apron east and west below the stands and north
+# and south by the hangars, between spawn and end points on the lot.
+TRACTOR_ROUTES = [((-66, -40), (86, -40)), ((86, -70), (-66, -70)), ((72, -88), (72, 10)), ((-30, 10), (-30, -88))]
 
 GRASS = [0.42, 0.55, 0.32]
 ASPHALT = [0.3, 0.31, 0.33]
@@ -148,10 +169,58 @@ def light_mast_model():
     return m
 
 
+def luggage_cart_model():
+    m = Model("airport_luggage_cart")
+    m.box("bed", [0, 0.5, 0], [1.4, 0.12, 2.4], [0.35, 0.36, 0.4])
+    m.box("rail", [0, 1.2, 1.15], [1.4, 1.4, 0.06], [0.35, 0.36, 0.4])
+    for k, (z, colour) in enumerate(((-0.7, [0.15, 0.25, 0.6]), (0.0, [0.7, 0.2, 0.15]), (0.65, [0.2, 0.2, 0.22]))):
+        m.box("case_%d" % k, [0, 0.85, z], [1.1, 0.6, 0.6], colour)
+    for x in (-0.6, 0.6):
+        for z in (-0.9, 0.9):
+            m.part("wheel", "cylinder", [x, 0.22, z], [0.4, 0.12, 0.4], [0.1, 0.1, 0.1], [0, 0, 90], 8)
+    return m
+
+
+def baggage_tractor_model():
+    m = Model("airport_baggage_tractor")
+    m.box("body", [0, 0.7, 0.3], [1.5, 0.7, 2.4], TAXI_YELLOW)
+    m.box("seat", [0, 1.25, -0.4], [1.0, 0.5, 0.6], [0.15, 0.15, 0.16])
+    m.box("roof", [0, 2.1, -0.4], [1.5, 0.1, 1.2], [0.3, 0.3, 0.32])
+    for x in (-0.7, 0.7):
+        m.box("post", [x, 1.6, -0.9], [0.08, 1.0, 0.08], [0.3, 0.3, 0.32])
+        for z in (-0.6, 1.1):
+            m.part("wheel", "cylinder", [x, 0.35, z], [0.7, 0.25, 0.7], [0.1, 0.1, 0.1], [0, 0, 90], 8)
+    m.box("beacon", [0, 2.25, -0.4], [0.25, 0.2, 0.25], [1.0, 0.55, 0.1])
+    return m
+
+
 def write_templates(out):
+    out.template("luggage_cart", props.breakable("Luggage_Cart", model("airport_luggage_cart") + [
+        box_collider([1.4, 1.9, 2.4], [0, 0.95, 0])]))
+    out.template("baggage_tractor", civilians.car_template("Baggage_Tractor", "airport_baggage_tractor", [1.5, 2.2, 2.6], speed=8))
     t = Scene()
     t.add("Hangar", components=model("airport_hangar") + [box_collider([30, 12, 36], [0, 6, 0])])
     out.template("airport_hangar", t)
+
+
+def apron_props(s):
+    props.glass_front(s, TERMINAL_PANES_X, GLASS_FRONT_Z)
+    for (x, z), count in CART_TRAINS:
+        for k in range(count):
+            s.instance("luggage_cart", [x + 3.2 + k * 1.8, 0, z], 0)
+    s.instance("fuel_tanker", list(FUEL_TRUCK[0]), FUEL_TRUCK[1], name="Fuel_Truck")
+    for x, z in DRUM_STACKS:
+        props.cluster(s, "oil_drum", [x, 0, z], DRUM_OFFSETS, 0.45)
+
+
+def stealables(s):
+    cars = parked.on_foot(s, [(name, key, pos, yaw, False) for name, key, pos, yaw in STEALABLE] +
+                          [("Parked_PLANE", "PLANE", PLANE_SPOT[0], PLANE_SPOT[1], False)])
+    # The parked plane's propeller stands still until the plane is taken.
+    plane = cars[-1]
+    blade = next(o for o in s.objects if o.get("parent") == plane["id"] and o["name"] == "propelli")
+    blade["components"] = [c for c in blade["components"] if c["type"] != "PropelliCS"]
+    plane["components"].append(comp("AirplaneFlyCS", propelli=ref(blade)))
 
 
 def build_scene():
@@ -178,13 +247,21 @@ def build_scene():
         comp("CapsuleCollider", radius=0.4, height=6, center=[0, 3, 0])])
     # The jet waits at the south end of the runway, rolls north and comes back.
     s.instance("jumbo_jet", [RUNWAY_X, 0, -600], name="Jumbo_Jet")
+    apron_props(s)
+    stealables(s)
+    civilians.spawner(s, TRACTOR_ROUTES, ["baggage_tractor"], name="Baggage_Tractors", delay=4.0, max_civilians=4)
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS)
     kit.round_start(s, SPAWN, spawn_yaw=90)  # east along the stands, the terminal on the left
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "AIRPORT")
     kit.sun(s, rotation=(50, 25, 0))
     weather.dress(s, billboard=([30, 0, -134], 0), rain=True)
     marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("luggage_cart", "oil_drum"), fire_count=6, centre=(25, -30), dressing_half=70, seed=9,
+                   keep_clear=lambda x, z: abs(x - SPAWN[0]) < 30 and abs(z - SPAWN[2]) < 20)
+    tanks.tank_spawn(s, TANK_SPOTS)
+    bounds.edge_blockers(s, "airport")
     return s
 
 
@@ -202,6 +279,7 @@ def main():
     write_templates(out)
     x0, x1, z0, z1 = LOT
     for m in (runway_model(), apron_model(), terminal_model(), tower_model(), hangar_model(), windsock_model(), light_mast_model(),
+              luggage_cart_model(), baggage_tractor_model(),
               lot.walls_model("airport_walls", x0, x1, z0, z1, [0.7, 0.7, 0.68], [0.85, 0.85, 0.82])):
         out.model(m)
     out.scene("airport", build_scene(), SETTINGS)

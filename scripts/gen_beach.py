@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import bounds, kit, layout  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -39,6 +39,18 @@ HOTEL_COLOURS = [[0.95, 0.9, 0.8], [0.98, 0.75, 0.65], [0.7, 0.88, 0.9], [0.95, 
 
 POLICE_SPOTS = [("Police_W", [-100, 0, 30], 90), ("Police_E", [110, 0, 38], 270), ("Police_Sand", [60, 0, -8], 300)]
 RADAR_X = 70.0
+# Further police come in at the strip's far ends, on the boulevard, the sand and the promenade.
+POLICE_SPAWNS = [(LEFT + 15, 33), (RIGHT - 15, 33), (LEFT + 60, -10), (RIGHT - 60, -10), (LEFT + 40, 48)]
+TANK_SPOTS = [(-150, 0, 5), (150, 0, 5), (250, 0, 33)]
+# Three cars to steal wait on the promenade behind the spawn, the classic
+# convertible among them.
+STEALABLE = [("Parked_CLASSIC", "CLASSIC", [-42, 0.05, 48], 90.0, True),
+             ("Parked_GROOVEBUS", "GROOVEBUS", [-56, 0.05, 48], 90.0, False),
+             ("Parked_COUPE", "COUPE", [-70, 0.05, 48], 90.0, False)]
+# Beachgoers stroll along the sand, east or west, from these spots.
+BEACHGOERS = [(-140, 2, 90), (-60, -10, 270), (20, 6, 90), (90, -14, 270), (160, 0, 90), (240, -8, 270)]
+# Deck chairs in pairs beside some umbrellas; a grill with its gas bottle at some towers.
+CHAIR_CHANCE = 0.5
 
 
 def palm_model():
@@ -84,6 +96,25 @@ def hotel_model(name, width, height, colour):
     return m
 
 
+def deck_chair_model():
+    m = Model("beach_deck_chair")
+    stripes = [0.95, 0.35, 0.2]
+    m.box("seat", [0, 0.35, 0.2], [0.65, 0.06, 1.0], stripes, [-12, 0, 0])
+    m.box("back", [0, 0.65, -0.45], [0.65, 0.06, 0.8], stripes, [55, 0, 0])
+    for x in (-0.32, 0.32):
+        m.box("frame", [x, 0.3, 0], [0.05, 0.05, 1.5], [0.75, 0.6, 0.4], [-20, 0, 0])
+    return m
+
+
+def grill_model():
+    m = Model("beach_grill")
+    m.part("bowl", "cylinder", [0, 0.85, 0], [0.8, 0.3, 0.8], [0.12, 0.12, 0.13], segments=8)
+    m.box("grate", [0, 1.01, 0], [0.7, 0.02, 0.7], [0.5, 0.5, 0.52])
+    for x in (-0.3, 0.3):
+        m.box("leg", [x, 0.35, 0], [0.06, 0.7, 0.06], [0.3, 0.3, 0.32])
+    return m
+
+
 def buoy_model():
     m = Model("beach_buoy")
     m.part("float", "sphere", [0, 0.3, 0], [1.0, 0.8, 1.0], [1.0, 0.45, 0.05], segments=8)
@@ -122,7 +153,7 @@ def hotels():
 
 
 def write_templates(out, hotel_list):
-    for m in (palm_model(), tower_model(), umbrella_model(), buoy_model()):
+    for m in (palm_model(), tower_model(), umbrella_model(), buoy_model(), deck_chair_model(), grill_model()):
         out.model(m)
     for name, _, width, height, colour in hotel_list:
         out.model(hotel_model(name, width, height, colour))
@@ -132,10 +163,15 @@ def write_templates(out, hotel_list):
     tower = Scene()
     tower.add("Lifeguard_Tower", components=model("beach_lifeguard_tower") + [box_collider([2.8, 4.8, 2.8], [0, 2.4, 0])])
     out.template("beach_lifeguard_tower", tower)
-    umbrella = Scene()
-    umbrella.add("Umbrella", tag="Breakable", components=model("beach_umbrella") + [
-        comp("CapsuleCollider", radius=0.3, height=2.4, center=[0, 1.2, 0])])
-    out.template("beach_umbrella", umbrella)
+    out.template("beach_umbrella", props.breakable("Umbrella", model("beach_umbrella") + [
+        comp("CapsuleCollider", radius=0.3, height=2.4, center=[0, 1.2, 0])]))
+    out.template("beach_deck_chair", props.breakable("Deck_Chair", model("beach_deck_chair") + [
+        box_collider([0.7, 0.9, 1.4], [0, 0.45, 0])]))
+    out.template("beach_grill", props.breakable("Grill", model("beach_grill") + [box_collider([0.8, 1.1, 0.8], [0, 0.55, 0])]))
+    out.template("grill_gas", props.explodable("Grill_Gas", [
+        comp("MeshFilter", mesh="cylinder", radius=0.2, height=0.7),
+        comp("MeshRenderer", color=[0.2, 0.45, 0.85]),
+        comp("CapsuleCollider", radius=0.2, height=0.7)]))
     buoy = Scene()
     buoy.add("Buoy", components=model("beach_buoy") + [comp("MoverCS", ySiirtyma=0.35, yNopeus=0.35)])
     out.template("beach_buoy", buoy)
@@ -164,14 +200,20 @@ def dressing(s, hotel_list):
         s.instance("beach_palm", [x, 0, BOULEVARD[0] - 2.5])
         s.instance("beach_palm", [x + 9, 0, PROMENADE[0] + 2])
     rng = random.Random(SEED + 1)
-    for x in layout.stepped(LEFT + 40, RIGHT - 40, 90):
+    for i, x in enumerate(layout.stepped(LEFT + 40, RIGHT - 40, 90)):
         s.instance("beach_lifeguard_tower", [x, 0, WATERLINE + 14], 180)
+        if i % 2 == 0:  # a grill and its gas bottle beside every other tower
+            s.instance("beach_grill", [x + 4, 0, WATERLINE + 16])
+            s.instance("grill_gas", [x + 5.2, 0.35, WATERLINE + 16])
     placed = 0
     for x in layout.stepped(LEFT + 20, RIGHT - 20, 14):
         if rng.random() < 0.45:
             continue
-        z = rng.uniform(WATERLINE + 8, BOULEVARD[0] - 6)
-        s.instance("beach_umbrella", [round(x + rng.uniform(-4, 4), 2), 0, round(z, 2)], round(rng.uniform(0, 90), 1))
+        ux, z = round(x + rng.uniform(-4, 4), 2), round(rng.uniform(WATERLINE + 8, BOULEVARD[0] - 6), 2)
+        s.instance("beach_umbrella", [ux, 0, z], round(rng.uniform(0, 90), 1))
+        if rng.random() < CHAIR_CHANCE:  # two deck chairs facing the sea
+            for dx in (-1.6, -0.7):
+                s.instance("beach_deck_chair", [round(ux + dx, 2), 0, round(z - 1.2, 2)], 0)
         placed += 1
     for x in layout.stepped(LEFT + 30, RIGHT - 30, 60):
         s.instance("beach_buoy", [x, -0.2, WATERLINE - 22])
@@ -205,11 +247,19 @@ def build_scene(hotel_list):
     ground(s)
     dressing(s, hotel_list)
     radar(s)
+    parked.on_foot(s, STEALABLE)
+    civilians.shoppers(s, BEACHGOERS, templates=civilians.WALKERS + civilians.JOGGER_TEMPLATES)
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS)
     kit.round_start(s, SPAWN, SPAWN_YAW)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "BEACH")
     kit.sun(s, rotation=(55, -25, 0))
+    weather.dress(s, billboard=([-12, 0, 53], 0), rain=False)  # between the promenade and the hotels
+    marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("beach_umbrella", "beach_palm"), fire_count=6, centre=(0, 0), dressing_half=110,
+                   seed=SEED, keep_clear=lambda x, z: z > BOULEVARD[0] - 2 or z < WATERLINE + 2)
+    tanks.tank_spawn(s, TANK_SPOTS)
     bounds.edge_blockers(s, "beach")
     # The sea edge: a car that drives into the water is stopped there.
     bounds.blocker(s, "Sea_Blocker", [(LEFT + RIGHT) / 2, 0, WATERLINE - 3], [RIGHT - LEFT, bounds.HEIGHT, 2])

@@ -16,8 +16,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, lot, weather  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, model  # noqa: E402
+from stagekit import apocalypse, bounds, kit, lot, parked, police_spawner, props, tanks, weather  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SEED = 1313
@@ -31,8 +31,24 @@ PASTELS = {"pink": [0.96, 0.72, 0.78], "mint": [0.66, 0.9, 0.76], "blue": [0.64,
 JUNK = [(-20.0, 46.0, 30), (22.0, -10.0, 160), (-88.0, -80.0, 80), (86.0, 18.0, 265), (-18.0, -38.0, 200)]
 SPAWN = [0, 0, -84]
 POLICE_SPOTS = [("Police_Gate_West", [-55, 0, -84], 90), ("Police_Gate_East", [55, 0, -84], 270),
-                ("Police_North", [0, 0, 72], 180)]
+                ("Police_East", [90, 0, 46], 270)]
 SAND = [0.63, 0.54, 0.39]
+# Further police come in along the side and north edges, away from the gate
+# where the player starts.
+POLICE_SPAWNS = [(-90, 46), (90, -10), (-90, -10), (0, 76), (-40, 76)]
+# Pickup rammers wait in the north corners by the railway, the park's length from the gate.
+RAMMERS = [("Pickup_Rammer_West", [-86, 0, 72], 90), ("Pickup_Rammer_East", [86, 0, 72], 270)]
+TANK_SPOTS = [(-42, 0, -10), (42, 0, -38), (0, 0, 46)]
+# Three cars to steal stand either side of the lane by the gate, a few steps from the spawn.
+STEALABLE = [("Parked_PICKUP", "PICKUP", [-11, 0.05, -80], 0.0), ("Parked_RV", "RV", [11, 0.05, -80], 0.0),
+             ("Parked_OLDIE", "OLDIE", [-11, 0.05, -90], 0.0)]
+# Propane tanks beside some trailers' ends; fences close off some yards.
+PROPANE_CHANCE = 0.35
+FENCE_CHANCE = 0.3
+# A trailer's burst: wall and roof panels (offset, size) flung out from its centre.
+BURST_PANELS = [((-3.5, 2.0, -1.6), (4.0, 2.8, 0.15)), ((0.5, 2.0, -1.6), (4.0, 2.8, 0.15)),
+                ((-3.5, 2.0, 1.6), (4.0, 2.8, 0.15)), ((0.5, 2.0, 1.6), (4.0, 2.8, 0.15)),
+                ((-2.5, 3.6, 0), (5.0, 0.2, 3.4)), ((2.5, 3.6, 0), (5.0, 0.2, 3.4)), ((5.4, 2.0, 0), (0.15, 2.8, 3.2))]
 
 
 def trailer_model(colour_name, colour):
@@ -98,10 +114,32 @@ def railway_model():
     return m
 
 
+def burst_template(colour):
+    """A trailer coming apart: its panels, harmless wreckage, thrown out and left
+    to fall; gone after ten seconds."""
+    t = Scene()
+    root = t.add("Trailer_Burst", tag="Score", layer=props.WRECK_LAYER, components=[comp("HouseExploderCS"), comp("Destroy10")])
+    for offset, size in BURST_PANELS:
+        t.add("Panel", parent=root, tag="Score", layer=props.WRECK_LAYER, position=[offset[0], offset[1] - 2.0, offset[2]],
+              components=[comp("MeshFilter", mesh="box", size=list(size)), comp("MeshRenderer", color=colour),
+                          comp("Rigidbody", mass=0.5, useGravity=False, angularDrag=0.5), box_collider(list(size))])
+    return t
+
+
 def write_templates(out):
+    out.template("propane_tank", props.explodable("Propane_Tank", [
+        comp("MeshFilter", mesh="cylinder", radius=0.35, height=1.3),
+        comp("MeshRenderer", color=[0.93, 0.93, 0.9]),
+        comp("CapsuleCollider", radius=0.35, height=1.3)]))
+    for name, colour in sorted(PASTELS.items()):
+        out.template("trailer_burst_" + name, burst_template(colour))
     for name in PASTELS:
         t = Scene()
-        root = t.add("Trailer", components=model("trailer_" + name) + [box_collider([11, 3.6, 3.4], [0, 1.8, 0])])
+        # Hit, a trailer bursts: its panels fly off (the shell on its blocks stays
+        # a solid obstacle, so heavy pursuers still go round it).
+        root = t.add("Trailer", components=model("trailer_" + name) + [
+            box_collider([11, 3.6, 3.4], [0, 1.8, 0]),
+            comp("SpawnOnCollisionCS", spawnablePrefab=template_ref("trailer_burst_" + name), heightOffset=2.0)])
         t.add("Yard", parent=root, position=[0, 0, -6.5], components=model("trailer_yard") + [
             box_collider([7.2, 2.0, 0.3], [0, 1.0, 0]), box_collider([2.6, 1.1, 0.9], [0, 0.55, -3.0])])
         out.template("trailer_" + name, t)
@@ -119,16 +157,29 @@ def build_scene():
     for z in ROWS_Z:
         for x in TRAILER_X:
             s.instance("trailer_" + rng.choice(colours), [x, 0, z], round(rng.uniform(-4, 4), 2))
+            side = 1 if x > 0 else -1
+            if rng.random() < PROPANE_CHANCE:  # at the trailer's end away from the main lane
+                props.cluster(s, "propane_tank", [x + side * 6.6, 0, z], ((0, -0.5), (0, 0.5)), 0.65)
+            if rng.random() < FENCE_CHANCE:  # a picket fence on the yard's outer side
+                props.row(s, "picket_fence", [x + side * 5.5, 0, z - 2.5], [x + side * 5.5, 0, z - 9.5], 3)
     for x, z, yaw in JUNK:
         s.instance("prop_car_scrap", [x, 0, z], yaw, name="Junk_Car")
     # The train waits west of the park and crosses along world x behind the north fence.
     s.instance("train", [-330, 0, RAIL_Z], name="Train")
+    for name, pos, yaw in RAMMERS:
+        s.instance("pickup_rammer", pos, yaw, name=name)
+    parked.on_foot(s, [(name, key, pos, yaw, False) for name, key, pos, yaw in STEALABLE])
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "TRAILERPARK")
     kit.sun(s, rotation=(52, -30, 0))
     weather.dress(s, billboard=([60, 0, -94], 0), rain=False)
+    apocalypse.kit(s, fire_props=("Junk_Car", "propane_tank"), fire_count=6, dressing_half=85, seed=SEED,
+                   keep_clear=lambda x, z: abs(x) < 12 and z < -60)
+    tanks.tank_spawn(s, TANK_SPOTS)
+    bounds.edge_blockers(s, "trailerpark")
     return s
 
 

@@ -12,7 +12,9 @@ constexpr int kBlockedWreckLayer = 11;
 void Blocker::describe(TypeBuilder<Blocker>& b) { b.name("Blocker").field("destroyNPC", &Blocker::destroyNPC); }
 
 void Blocker::OnTriggerEnter(Collider* other) {
-  if (!other) return;
+  // Sensing volumes (the mounted gun's 14 m target sphere) are no part of a
+  // body: only solid colliders reach the edge.
+  if (!other || other->isTrigger()) return;
   GameObject& object = other->gameObject();
   if (object.compareTag("Bullet")) return;
   GameObject& root = object.transform().root().gameObject();
