@@ -72,6 +72,12 @@ LapTarget nextGate(const GeneralManager* gm) {
   return target;
 }
 
+// -1..1: how much nearer the gate `to` lies than `from`, for the distance between.
+float gateProgress(Vec3 from, Vec3 to, const LapTarget& lap) {
+  const float driven = std::max(1.0f, flatDistance(from, to));
+  return std::clamp((flatDistance(from, lap.gate) - flatDistance(to, lap.gate)) / driven, -1.0f, 1.0f);
+}
+
 // Seconds of look-ahead: long enough to turn the vehicle right round at full
 // lock after the steering has eased in (from 1.5 s for the nimblest to 5 s).
 float lookAhead(const AutopilotHandling& h) {
@@ -123,25 +129,23 @@ Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& pro
   AutopilotState s = v.state;
   Outcome out;
   bool crowded = false;
+  AutopilotState reached = s;
   out.hitAt = predict(s, v.handling, probe, horizon,
                       [&plan](float t) { return t <= plan.switchAt ? plan.first : plan.then; },
                       [&](const AutopilotState& at, float t) {
                         if (probe.hits(at)) return false;
                         crowded = crowded || probe.crowded(at, t);
                         if (!crowded) out.clearFor = t;
+                        reached = at;
                         return true;
                       });
+  if (lap.active) out.progress = gateProgress(v.state.position, reached.position, lap);
   if (out.hitAt < horizon) return out;
   if (!crowded) out.clearFor = horizon;
   out.escape = escapeFrom(s, v.handling, probe);
   out.open = probe.openness(s);
   out.away = probe.away(s, horizon);
   out.cover = probe.cover(s, horizon);
-  if (lap.active) {
-    const float driven = std::max(1.0f, flatDistance(v.state.position, s.position));
-    out.progress = std::clamp((flatDistance(v.state.position, lap.gate) - flatDistance(s.position, lap.gate)) / driven,
-                              -1.0f, 1.0f);
-  }
   return out;
 }
 
@@ -149,11 +153,14 @@ Autopilot::Steer steerOf(int key) {
   return key < 0 ? Autopilot::Steer::Left : key > 0 ? Autopilot::Steer::Right : Autopilot::Steer::None;
 }
 
-float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last) {
+float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last, bool lap) {
   const float steering = (plan.first != 0 ? std::min(plan.switchAt, horizon) : 0) +
                          (plan.then != 0 ? std::max(0.0f, horizon - plan.switchAt) : 0);
-  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover + 3 * o.progress -
-                1.0f * steering / horizon;
+  // On a lap stage the way round the circuit counts for much: a plan that
+  // stays clear as long but turns from the next gate leads the wrong way.
+  const float progressWeight = lap ? 8.0f : 3.0f;
+  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover +
+                progressWeight * o.progress - 1.0f * steering / horizon;
   const Autopilot::Steer first = steerOf(plan.first);
   if (first != last) {
     const bool reversal = first != Autopilot::Steer::None && last != Autopilot::Steer::None;
@@ -201,7 +208,7 @@ Autopilot::Steer Autopilot::decide(Transform& vehicle) {
   const Plan* best = &kPlans[0];
   float bestScore = -1e30f;
   for (const Plan& plan : kPlans) {
-    const float score = planScore(plan, follow(plan, v, probe, horizon, lap), horizon, lastChoice_);
+    const float score = planScore(plan, follow(plan, v, probe, horizon, lap), horizon, lastChoice_, lap.active);
     if (score > bestScore) {
       bestScore = score;
       best = &plan;
