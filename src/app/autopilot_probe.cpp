@@ -59,7 +59,7 @@ PathProbe::PathProbe(const AutopilotVehicle& v, const Transform& root, const std
 
 bool PathProbe::hits(const AutopilotState& s) const { return touches(s.position, s.yaw, half_, centre_); }
 
-bool PathProbe::crowded(const AutopilotState& s, float t) const { return nearestPursuer(s, t) < threatReach_; }
+float PathProbe::room(const AutopilotState& s, float t) const { return nearestPursuer(s, t) - threatReach_; }
 
 float PathProbe::openness(const AutopilotState& s) const {
   const float speed = std::max(kShortestOpen, s.travel.magnitude() * s.speed);
