@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kMargin = 0.35f;       // kept clear around the footprint
 constexpr float kBelow = 0.3f;         // the probe reaches below the body: kerbs are a hand high
-constexpr float kThreatBody = 5;       // a pursuer's reach beyond the footprint
+constexpr float kThreatBody = 3;       // a pursuer's reach beyond the footprint
 constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed ahead
 constexpr float kThreatSpread = 0.1f;  // how fast, as a share of its speed, a pursuer's whereabouts grow uncertain
 // A pursuer standing still (waiting to set off, or parked until the vehicle
