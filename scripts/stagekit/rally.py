@@ -53,10 +53,12 @@ def borders(scene, circuit, template, piece, margin=0.6, inner=True, outer=True)
 
 def spawner(scene, circuit, opponents, cops, count=8, start=0.0, delay=3, max_enemies=8):
     """The rally spawner and its `count` spawn points on the track, spread
-    round the circuit from `start` and set off the racing line."""
+    round the circuit from `start` and set near alternate edges, clear of the
+    racing line: a car set off there comes at the player from the side of
+    the track rather than out of its middle."""
     points = []
     for i, s in enumerate(circuit.even(count, start)):
-        side = (circuit.width / 4) * (1 if i % 2 else -1)
+        side = (circuit.width / 2 - 2.5) * (1 if i % 2 else -1)
         x, z, yaw = circuit.offset(s, side)
         points.append(scene.add("Spawnpoint_%d" % i, position=[round(x, 3), 0.05, round(z, 3)],
                                 rotation=[0, round(yaw, 3), 0], components=[
@@ -180,7 +182,9 @@ def kerbs_model(name, circuit, ranges, side, colours=([0.9, 0.12, 0.1], [0.95, 0
 def lap_stage_kit(scene, circuit, title, spawn_before=22.0, police_at=(0.7, 0.8), gates_count=10,
                   opponents=("rally_npc_bubble", "rally_npc_buggy"), cops=("police_car",), sun_rotation=(50, 30, 0)):
     """What every lap stage holds besides its ground and dressing: the gates,
-    two placed police some way behind the start, with the wreck ring,
+    two placed police some way behind the start along the inner edge (a
+    police car waiting there to set off leaves the player room to pass),
+    with the wreck ring,
     the rally spawner, the round start `spawn_before` metres before gate 0,
     the camera rig, the interface with the lap time, the sun and the tyre-mark
     pool. Returns the interface root."""
@@ -188,7 +192,7 @@ def lap_stage_kit(scene, circuit, title, spawn_before=22.0, police_at=(0.7, 0.8)
     gates(scene, circuit, gates_count)
     spots = []
     for i, frac in enumerate(police_at):
-        x, z, yaw = circuit.offset(circuit.length * frac, -circuit.width / 4)
+        x, z, yaw = circuit.offset(circuit.length * frac, -(circuit.width / 2 - 2.5))
         spots.append(("Police_%d" % i, [round(x, 3), 0, round(z, 3)], round(yaw, 3)))
     kit.police(scene, spots)
     spawner(scene, circuit, list(opponents), list(cops), start=circuit.length * 0.1)

@@ -38,9 +38,13 @@ constexpr float kSimStep = 1 / 30.0f;  // prediction step, seconds
 constexpr float kThreatRange = 60;     // pursuers farther away are ignored
 constexpr float kEscape = 1.5f;        // seconds a way on from a plan's end is followed
 constexpr int kWaysOn[] = {0, -1, 1};  // straight on first: on open ground it settles the matter
+constexpr float kDeepestSqueeze = 8;   // metres: closer than this is as bad as a touch
 
 // The score of a plan: how long it stays clear comes first, touching an
 // obstacle weighs more than a pursuer coming close (its course is a guess).
+// Of plans that all meet a pursuer head-on, the one that passes it widest
+// wins: swerving late past a car coming straight on leaves it no time to
+// turn after the vehicle.
 struct Outcome {
   float clearFor = 0;  // seconds before it touches an obstacle or comes close to a pursuer
   float hitAt = 0;     // seconds before it touches an obstacle
@@ -49,6 +53,7 @@ struct Outcome {
   float away = 1;      // 0..1: how far the nearest pursuer is at its end
   float cover = 0;     // 0..1: the share of near pursuers with an obstacle in their way at its end (1 with none near)
   float progress = 0;  // -1..1: on a lap stage, how much nearer the next gate its end lies, for the distance driven
+  float squeeze = 0;   // metres: how far at worst a pursuer comes inside the room kept from it (0 when never)
 };
 
 // The gate to drive through next on a lap stage.
@@ -70,6 +75,12 @@ LapTarget nextGate(const GeneralManager* gm) {
     break;
   }
   return target;
+}
+
+// -1..1: how much nearer the gate `to` lies than `from`, for the distance between.
+float gateProgress(Vec3 from, Vec3 to, const LapTarget& lap) {
+  const float driven = std::max(1.0f, flatDistance(from, to));
+  return std::clamp((flatDistance(from, lap.gate) - flatDistance(to, lap.gate)) / driven, -1.0f, 1.0f);
 }
 
 // Seconds of look-ahead: long enough to turn the vehicle right round at full
@@ -123,25 +134,25 @@ Outcome follow(const Plan& plan, const AutopilotVehicle& v, const PathProbe& pro
   AutopilotState s = v.state;
   Outcome out;
   bool crowded = false;
+  AutopilotState reached = s;
   out.hitAt = predict(s, v.handling, probe, horizon,
                       [&plan](float t) { return t <= plan.switchAt ? plan.first : plan.then; },
                       [&](const AutopilotState& at, float t) {
                         if (probe.hits(at)) return false;
-                        crowded = crowded || probe.crowded(at, t);
+                        const float room = probe.room(at, t);
+                        crowded = crowded || room < 0;
+                        out.squeeze = std::max(out.squeeze, std::min(-room, kDeepestSqueeze));
                         if (!crowded) out.clearFor = t;
+                        reached = at;
                         return true;
                       });
+  if (lap.active) out.progress = gateProgress(v.state.position, reached.position, lap);
   if (out.hitAt < horizon) return out;
   if (!crowded) out.clearFor = horizon;
   out.escape = escapeFrom(s, v.handling, probe);
   out.open = probe.openness(s);
   out.away = probe.away(s, horizon);
   out.cover = probe.cover(s, horizon);
-  if (lap.active) {
-    const float driven = std::max(1.0f, flatDistance(v.state.position, s.position));
-    out.progress = std::clamp((flatDistance(v.state.position, lap.gate) - flatDistance(s.position, lap.gate)) / driven,
-                              -1.0f, 1.0f);
-  }
   return out;
 }
 
@@ -149,11 +160,16 @@ Autopilot::Steer steerOf(int key) {
   return key < 0 ? Autopilot::Steer::Left : key > 0 ? Autopilot::Steer::Right : Autopilot::Steer::None;
 }
 
-float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last) {
+float planScore(const Plan& plan, const Outcome& o, float horizon, Autopilot::Steer last, bool lap) {
   const float steering = (plan.first != 0 ? std::min(plan.switchAt, horizon) : 0) +
                          (plan.then != 0 ? std::max(0.0f, horizon - plan.switchAt) : 0);
-  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover + 3 * o.progress -
-                1.0f * steering / horizon;
+  // On a lap stage the way round the circuit counts for much: a plan that
+  // stays clear as long but turns from the next gate leads the wrong way.
+  // There too a pursuer met head-on is passed as wide as the track allows
+  // (elsewhere there is room to turn away from it).
+  const float progressWeight = lap ? 8.0f : 3.0f, squeezeWeight = lap ? 6.0f : 0.0f;
+  float score = 10 * o.clearFor + 10 * o.hitAt + 4 * o.escape + 2 * o.open + 2 * o.away + 3 * o.cover +
+                progressWeight * o.progress - squeezeWeight * o.squeeze - 1.0f * steering / horizon;
   const Autopilot::Steer first = steerOf(plan.first);
   if (first != last) {
     const bool reversal = first != Autopilot::Steer::None && last != Autopilot::Steer::None;
@@ -201,7 +217,7 @@ Autopilot::Steer Autopilot::decide(Transform& vehicle) {
   const Plan* best = &kPlans[0];
   float bestScore = -1e30f;
   for (const Plan& plan : kPlans) {
-    const float score = planScore(plan, follow(plan, v, probe, horizon, lap), horizon, lastChoice_);
+    const float score = planScore(plan, follow(plan, v, probe, horizon, lap), horizon, lastChoice_, lap.active);
     if (score > bestScore) {
       bestScore = score;
       best = &plan;

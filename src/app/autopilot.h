@@ -10,10 +10,11 @@
 // pursuers are heading. A plan clear to its end is also tried onward (straight
 // on, or full lock either way) so that it does not end in a pocket too tight
 // to leave. The plan that stays clear longest (touching an obstacle counts
-// worse than a pursuer coming close, whose course is only a guess), then has
-// a way on, points at the most open space, keeps pursuers far off with
+// worse than a pursuer coming close, whose course is only a guess), passes
+// the pursuers widest, then has a way on, points at the most open space, keeps pursuers far off with
 // obstacles in their way (pursuers closing in drive straight for the vehicle
-// and so into what stands between), with the least steering, gives the key to
+// and so into what stands between), on a lap stage heads for the next gate,
+// with the least steering, gives the key to
 // hold for the next frame, pressed through the same input a player's
 // keyboard uses.
 //

@@ -19,6 +19,10 @@ constexpr float kBelow = 0.3f;         // the probe reaches below the body: kerb
 constexpr float kThreatBody = 3;       // a pursuer's reach beyond the footprint
 constexpr float kThreatLead = 1.0f;    // seconds a pursuer's course is followed ahead
 constexpr float kThreatSpread = 0.1f;  // how fast, as a share of its speed, a pursuer's whereabouts grow uncertain
+// A pursuer standing still (waiting to set off, or parked until the vehicle
+// comes near) may start at any moment: its whereabouts grow uncertain as if
+// it drove at least this fast.
+constexpr float kRestingPursuerSpeed = 16;
 constexpr float kOpenSeconds[] = {0.3f, 0.8f, 1.6f};  // straight probes after a plan, at its speed
 constexpr float kShortestOpen = 5;     // units: the shortest straight probe
 constexpr float kPursuerNose = 2.5f;   // a pursuer's half length: its way to the vehicle starts there
@@ -55,7 +59,7 @@ PathProbe::PathProbe(const AutopilotVehicle& v, const Transform& root, const std
 
 bool PathProbe::hits(const AutopilotState& s) const { return touches(s.position, s.yaw, half_, centre_); }
 
-bool PathProbe::crowded(const AutopilotState& s, float t) const { return nearestPursuer(s, t) < threatReach_; }
+float PathProbe::room(const AutopilotState& s, float t) const { return nearestPursuer(s, t) - threatReach_; }
 
 float PathProbe::openness(const AutopilotState& s) const {
   const float speed = std::max(kShortestOpen, s.travel.magnitude() * s.speed);
@@ -109,7 +113,8 @@ float PathProbe::nearestPursuer(const AutopilotState& s, float t) const {
   for (size_t i = 0; i < threats_.size(); ++i) {
     const Vec3 q = pursuerAt(i, t);
     const float dx = q.x - s.position.x, dz = q.z - s.position.z;
-    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz) - kThreatSpread * velocities_[i].magnitude() * t);
+    const float speed = std::max(kRestingPursuerSpeed, velocities_[i].magnitude());
+    nearest = std::min(nearest, std::sqrt(dx * dx + dz * dz) - kThreatSpread * speed * t);
   }
   return nearest;
 }

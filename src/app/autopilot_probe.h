@@ -26,7 +26,10 @@ class PathProbe {
   bool hits(const AutopilotState& s) const;
   // `s` is where the vehicle would be `t` seconds from now: would a pursuer
   // on its present course be too close by then?
-  bool crowded(const AutopilotState& s, float t) const;
+  bool crowded(const AutopilotState& s, float t) const { return room(s, t) < 0; }
+  // How much room the nearest pursuer on its present course would leave at
+  // `s` by time `t`, in metres: negative when it would be too close.
+  float room(const AutopilotState& s, float t) const;
   // 0..1: the share of the straight runs ahead of `s` (a fraction of a second
   // up to over a second and a half at its speed) that are clear.
   float openness(const AutopilotState& s) const;

@@ -1,6 +1,6 @@
 // The built-in driver's choice of key for a vehicle on open ground with an
 // obstacle, a gap or a pursuer ahead of it, its fresh start with a new
-// vehicle, and its probe's sense of cover from pursuers.
+// vehicle, and its probe's sense of cover from and room left by pursuers.
 #include "app/autopilot.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +139,41 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"KneeHighBedInBetween", {4, 0, 14}, {2, 0.3f, 7}, {8, 0.6f, 1.5f}, 1},
                       CoverCase{"WallBesideTheWay", {0, 0, -15}, {6, 1.5f, -8}, {6, 3, 1}, 0},
                       CoverCase{"PursuerFarOffInTheOpen", {0, 0, -40}, kNone, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Room from a pursuer: one standing still (waiting to set off, or parked
+// until the vehicle comes near) may start at any moment, so the farther
+// ahead the vehicle looks, the less room it leaves; one driving off is
+// judged where its course takes it.
+struct RoomCase {
+  const char* name;
+  Vec3 pursuer;
+  Vec3 velocity;
+  float seconds;
+  bool crowded;
+};
+
+class AutopilotRoom : public AutopilotTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(AutopilotRoom, AStillPursuerMaySetOffAtAnyMoment) {
+  const RoomCase& c = GetParam();
+  ground(400, 8);
+  Transform& v = vehicle(kCarSize);
+  frame();
+  const AutopilotVehicle read = readAutopilotVehicle(v);
+  const std::vector<Vec3> positions{c.pursuer}, velocities{c.velocity};
+  const Physics::QueryBatch batch;
+  const PathProbe probe(read, v, positions, velocities);
+  EXPECT_EQ(probe.crowded(read.state, c.seconds), c.crowded);
+  EXPECT_EQ(probe.room(read.state, c.seconds) < 0, c.crowded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, AutopilotRoom,
+    ::testing::Values(RoomCase{"StillBesideNow", {7, 0, 0}, {}, 0, false},
+                      RoomCase{"StillBesideInTwoSeconds", {7, 0, 0}, {}, 2, true},
+                      RoomCase{"DrivingOffSideways", {7, 0, 0}, {20, 0, 0}, 1, false},
+                      RoomCase{"CloseAndStill", {0, 0, 5}, {}, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

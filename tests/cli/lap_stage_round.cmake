@@ -1,19 +1,20 @@
 # Rounds on a lap stage with the built-in driver: each round reports its laps
 # and the stored fastest lap, pursuers are wrecked, and a seeded run plays the
-# same every time. STAGE, VEHICLE, SEED and MIN_LAPS (laps over all rounds)
+# same every time. Five rounds, so that laps are counted over several chases
+# and not on one lucky or unlucky round. STAGE, VEHICLE, SEED and MIN_LAPS (laps over all rounds)
 # come from the test.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var folder)
-  zuvo_run(out --headless --stage ${STAGE} --vehicle ${VEHICLE} --autopilot --rounds 3 --seed ${SEED} --json
+  zuvo_run(out --headless --stage ${STAGE} --vehicle ${VEHICLE} --autopilot --rounds 5 --seed ${SEED} --json
                --max-round-seconds 90 --data-dir ${WORK}/${folder})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
 play(first a)
 play(second b)
-same_rounds("${first}" "${second}" 3 rounds)
+same_rounds("${first}" "${second}" 5 rounds)
 
 set(laps_total 0)
 set(down_total 0)
