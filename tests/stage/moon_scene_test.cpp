@@ -113,12 +113,14 @@ TEST_F(MoonScene, TheFloorGrowsUnderTheBuggyAsTheDriverTakesItAround) {
   InputQueue queued;
   Autopilot pilot(engine, queued);
   float lowest = 0;
+  const ObjectRef driven(&buggy->gameObject());  // a wreck removes the buggy's controller, then the buggy
   for (int i = 0; i < 60 * 12 && !gm->gameOver; ++i) {
     pilot.afterFrame();
     queued.deliver(*input);
     frame();
-    lowest = std::min(lowest, buggy->transform().position().y);
-    const auto floor = Physics::raycast(buggy->transform().position() + Vec3{0, 2, 0}, {0, -1, 0}, 4, 1u << 8,
+    if (!driven) break;
+    lowest = std::min(lowest, driven->transform().position().y);
+    const auto floor = Physics::raycast(driven->transform().position() + Vec3{0, 2, 0}, {0, -1, 0}, 4, 1u << 8,
                                         Physics::TriggerRule::Ignore);
     ASSERT_TRUE(floor.has_value()) << "floor under the buggy at frame " << i;
     if (gm->gameOver) break;
