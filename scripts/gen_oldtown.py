@@ -62,7 +62,7 @@ STEALABLE = [("Parked_SEDAN", "SEDAN", [-8, 0.05, -30], 0.0, False),
              ("Parked_WAGON", "WAGON", [-32, 0.05, -44], 90.0, False)]
 
 POLICE_SPOTS = [("Police_West", [-91, 0, 20], 180), ("Police_East", [91, 0, -20], 0),
-                ("Police_North", [-66, 0, 44], 90)]
+                ("Police_North", [66, 0, 44], 270)]
 # Further police come in over the open ground by the town walls, away from the spawn.
 POLICE_SPAWNS = [(-91, -30), (91, 30), (91, -70), (-70, -91), (60, -91)]
 APOCALYPSE_TANK_SPOTS = [(91, 0, 0), (-91, 0, -60), (44, 0, 44)]
