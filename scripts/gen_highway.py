@@ -52,10 +52,10 @@ APOCALYPSE_TANK_SPOTS = [(LOOP + 9, 0, 0), (-20, 0, LOOP + 9), (20, 0, -LOOP - 9
 
 TOLL_BOOTHS_Z = (LOOP - 12.5, LOOP, LOOP + 13.5)
 BOOTH_SIZE = [2.0, 3.0, 3.0]
-# The runner's cars in the rest area's north bays, by the cafe.
-STEALABLE = [("Parked_SEDAN", "SEDAN", [-5.5, 0.05, -14], 180.0, False),
-             ("Parked_VAN", "VAN", [0.5, 0.05, -14], 180.0, False),
-             ("Parked_CAR", "CAR", [6.5, 0.05, -14], 180.0, False)]
+# The runner's cars in the west end of the rest area's north bays, the nearest to the spawn.
+STEALABLE = [("Parked_SEDAN", "SEDAN", [-20.5, 0.05, -14], 180.0, False),
+             ("Parked_VAN", "VAN", [-17.5, 0.05, -14], 180.0, False),
+             ("Parked_CAR", "CAR", [-14.5, 0.05, -14], 180.0, False)]
 FUEL_TANKER = ([17, 0, -16], 270)
 OIL_DRUMS = [((24, 0, -12), ((0, 0), (0.8, 0.3), (0.2, 0.9), (-0.6, 0.6))),
              ((-24, 0, -12), ((0, 0), (-0.8, 0.4), (0.1, 0.9))),
@@ -194,8 +194,8 @@ def rest_area(s):
         box_collider([24, 5, 10], [0, 2.5, 0])])
     s.add("Rest_Stop_Roof", position=[0, 5.2, 22], components=[
         comp("MeshFilter", mesh="box", size=[26, 0.5, 12]), comp("MeshRenderer", color=[0.2, 0.45, 0.7])])
-    for x in (-16, 16):
-        s.instance("highway_cone", [x, 0.4, -12])
+    for x in (-6, 6):  # either side of the way in from the cafe
+        s.instance("highway_cone", [x, 0.4, -8])
     for x, z in ((-30, 30), (30, 30)):
         # An earth ramp rising northward, its collider tilted with it, so cars drive up it.
         s.add("Ramp", tag="Ground", layer=8, position=[x, 0.45, z], rotation=[-8, 0, 0], components=[

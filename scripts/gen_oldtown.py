@@ -59,7 +59,7 @@ FOUNTAIN = (0, 6, 3.2)        # x, z, radius
 # The runner's cars, at the market's south edge, nose to the open market.
 STEALABLE = [("Parked_SEDAN", "SEDAN", [-8, 0.05, -30], 0.0, False),
              ("Parked_CLASSIC", "CLASSIC", [8, 0.05, -30], 0.0, False),
-             ("Parked_WAGON", "WAGON", [-32, 0.05, -44], 90.0, False)]
+             ("Parked_WAGON", "WAGON", [-16, 0.05, -30], 0.0, False)]
 
 POLICE_SPOTS = [("Police_West", [-91, 0, 20], 180), ("Police_East", [91, 0, -20], 0),
                 ("Police_North", [66, 0, 44], 270)]
