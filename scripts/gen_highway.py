@@ -44,10 +44,10 @@ VERGE = [0.45, 0.55, 0.32]
 
 SPAWN = [-LOOP + 0.9 + 1.5 * LANE, 0, -40]
 POLICE_SPOTS = [("Police_N", [40, 0, LOOP - 5.5], 270), ("Police_E", [LOOP - 5.5, 0, 40], 180),
-                ("Police_S", [-40, 0, -LOOP + 5.5], 90)]
+                ("Police_S", [10, 0, -LOOP + 5.5], 90)]
 HEAVY_SPOTS = [("Police_Heavy_NE", [LOOP + 5.5, 0, LOOP - 30], 180), ("Police_Heavy_SW", [-30, 0, -LOOP - 5.5], 90)]
 # Further police come in on the outer carriageway, away from the spawn, never head-on up its straight.
-POLICE_SPAWNS = [(LOOP + 9, 40), (20, LOOP + 9), (LOOP + 9, -40), (-40, LOOP + 9), (40, -LOOP - 9)]  # the farthest first
+POLICE_SPAWNS = [(20, LOOP + 9), (LOOP + 9, -40), (LOOP + 9, 40), (-40, LOOP + 9), (40, -LOOP - 9)]  # far ones first
 APOCALYPSE_TANK_SPOTS = [(LOOP + 9, 0, 0), (-20, 0, LOOP + 9), (20, 0, -LOOP - 9)]
 
 TOLL_BOOTHS_Z = (LOOP - 12.5, LOOP, LOOP + 13.5)
