@@ -11,7 +11,10 @@ The motorway: a square loop of six-lane carriageway (centre lines at +-60,
 area with a car park in the infield, two earth ramps, billboards along the
 walls. An overpass carries a straight elevated motorway east to west over
 everything, beyond the stage at both ends: the straight-line cars drive it.
-Loop cars drive the outer lanes of the loop.
+Loop cars drive the outer lanes of the loop. Cones (which the heavy police
+trucks push through) line the toll islands, whose booths have glass that
+shatters; a fuel tanker stands at the rest area with oil drums about, and
+three cars there wait for a runner on foot.
 """
 import os
 import sys
@@ -19,7 +22,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import civilians, kit, layout, marks  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -41,8 +44,22 @@ VERGE = [0.45, 0.55, 0.32]
 
 SPAWN = [-LOOP + 0.9 + 1.5 * LANE, 0, -40]
 POLICE_SPOTS = [("Police_N", [40, 0, LOOP - 5.5], 270), ("Police_E", [LOOP - 5.5, 0, 40], 180),
-                ("Police_S", [-40, 0, -LOOP + 5.5], 90)]
+                ("Police_S", [10, 0, -LOOP + 5.5], 90)]
 HEAVY_SPOTS = [("Police_Heavy_NE", [LOOP + 5.5, 0, LOOP - 30], 180), ("Police_Heavy_SW", [-30, 0, -LOOP - 5.5], 90)]
+# Further police come in on the outer carriageway, away from the spawn, never head-on up its straight.
+POLICE_SPAWNS = [(20, LOOP + 9), (LOOP + 9, -40), (LOOP + 9, 40), (-40, LOOP + 9), (40, -LOOP - 9)]  # far ones first
+APOCALYPSE_TANK_SPOTS = [(LOOP + 9, 0, 0), (-20, 0, LOOP + 9), (20, 0, -LOOP - 9)]
+
+TOLL_BOOTHS_Z = (LOOP - 12.5, LOOP, LOOP + 13.5)
+BOOTH_SIZE = [2.0, 3.0, 3.0]
+# The runner's cars in the west end of the rest area's north bays, the nearest to the spawn.
+STEALABLE = [("Parked_SEDAN", "SEDAN", [-20.5, 0.05, -14], 180.0, False),
+             ("Parked_VAN", "VAN", [-17.5, 0.05, -14], 180.0, False),
+             ("Parked_CAR", "CAR", [-14.5, 0.05, -14], 180.0, False)]
+FUEL_TANKER = ([17, 0, -16], 270)
+OIL_DRUMS = [((24, 0, -12), ((0, 0), (0.8, 0.3), (0.2, 0.9), (-0.6, 0.6))),
+             ((-24, 0, -12), ((0, 0), (-0.8, 0.4), (0.1, 0.9))),
+             ((-13, 0, 14), ((0, 0), (0.8, 0.2), (1.6, 0), (0.5, 0.9)))]
 
 
 # --- Models and templates ------------------------------------------------------------------
@@ -62,7 +79,8 @@ def road_model():
     # The rest area's car park in the infield.
     m.box("rest_lot", [0, 0.012, -22], [50, 0.02, 24], [0.33, 0.34, 0.36])
     for x in layout.stepped(-22, 22, 3):
-        m.box("bay_line", [x, 0.024, -30], [0.12, 0.01, 6], [0.9, 0.9, 0.9])
+        for z in (-30, -14):
+            m.box("bay_line", [x, 0.024, z], [0.12, 0.01, 6], [0.9, 0.9, 0.9])
     return m
 
 
@@ -97,7 +115,7 @@ def billboard_model():
 def statics():
     """(template, model, collider size, collider centre)."""
     return [("highway_divider", None, [0.8, 1.0, 10.0], [0, 0.5, 0]),
-            ("highway_booth", booth_model(), [2.0, 3.0, 3.0], [0, 1.5, 0]),
+            ("highway_booth", booth_model(), BOOTH_SIZE, [0, 1.5, 0]),
             ("highway_pillar", None, [2.0, DECK_Y, 2.0], [0, DECK_Y / 2, 0]),
             ("highway_billboard", billboard_model(), [12.6, 2.0, 0.8], [0, 1.0, 0])]
 
@@ -113,12 +131,14 @@ def write_templates(out):
             out.model(m)
             t.add(name.replace("highway_", "").title(), components=model(m.name) + [box_collider(size, centre)])
         out.template(name, t)
-    # Cones: light bodies on layer 12 that heavy trucks push aside; harmless.
-    t = Scene()
-    t.add("Cone", tag="Score", layer=12, components=[
+    # Cones break under a car; on layer 12 the heavy trucks drive through them.
+    t = props.breakable("Cone", [
         comp("MeshFilter", mesh="cylinder", radius=0.3, height=0.8), comp("MeshRenderer", color=[1, 0.45, 0.05]),
-        comp("Rigidbody", mass=4, drag=0.5), comp("CapsuleCollider", radius=0.3, height=0.8)])
+        comp("CapsuleCollider", radius=0.3, height=0.8)])
+    t.objects[0]["layer"] = 12
     out.template("highway_cone", t)
+    # The booth's window on each lane side: glass that shatters when hit.
+    out.template("highway_booth_glass", props.glass_pane("Booth_Glass", width=BOOTH_SIZE[0] - 0.2, height=1.2, cols=2, rows=2))
     civilians.write_templates(out)
     civilians.write_traffic_templates(out)
 
@@ -145,10 +165,13 @@ def dividers(s):
 
 
 def toll_plaza(s):
-    for z in (LOOP - 12.5, LOOP, LOOP + 13.5):
+    """Booths across the north carriageway, their windows facing the toll
+    lanes, and cones running on from each booth along its island."""
+    for z in TOLL_BOOTHS_Z:
         s.instance("highway_booth", [0, 0, z])
-    for x in (-10, 10):
-        for z in (LOOP - 6, LOOP + 6):
+        for side in (-1, 1):
+            s.instance("highway_booth_glass", [0, 1.3, round(z + side * (BOOTH_SIZE[2] / 2 + 0.12), 3)], 0 if side > 0 else 180)
+        for x in (-10, -7, -4, 4, 7, 10):
             s.instance("highway_cone", [x, 0.4, z])
 
 
@@ -171,13 +194,18 @@ def rest_area(s):
         box_collider([24, 5, 10], [0, 2.5, 0])])
     s.add("Rest_Stop_Roof", position=[0, 5.2, 22], components=[
         comp("MeshFilter", mesh="box", size=[26, 0.5, 12]), comp("MeshRenderer", color=[0.2, 0.45, 0.7])])
-    for x in (-16, 16):
-        s.instance("highway_cone", [x, 0.4, -12])
+    for x in (-6, 6):  # either side of the way in from the cafe
+        s.instance("highway_cone", [x, 0.4, -8])
     for x, z in ((-30, 30), (30, 30)):
         # An earth ramp rising northward, its collider tilted with it, so cars drive up it.
         s.add("Ramp", tag="Ground", layer=8, position=[x, 0.45, z], rotation=[-8, 0, 0], components=[
             comp("MeshFilter", mesh="box", size=[8, 0.3, 9.0]), comp("MeshRenderer", color=[0.55, 0.45, 0.32]),
             box_collider([8, 0.3, 9.0])])
+    tanker, yaw = FUEL_TANKER
+    s.instance("fuel_tanker", tanker, yaw)
+    for centre, offsets in OIL_DRUMS:
+        props.cluster(s, "oil_drum", centre, offsets, 0.45)  # the drum's mesh is centred: half its height up
+    parked.on_foot(s, STEALABLE)
 
 
 def billboards(s):
@@ -204,11 +232,16 @@ def build_scene():
     kit.police(s, POLICE_SPOTS)
     for name, pos, yaw in HEAVY_SPOTS:
         s.add(name, template="police_heavy", position=pos, rotation=[0, yaw, 0])
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "HIGHWAY")
     kit.sun(s, rotation=(45, 30, 0))
+    weather.dress(s, billboard=([30, 0, WALL + 5], 0), rain=True)  # beyond the north wall: it hides no road
     marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("highway_billboard", "highway_booth"), fire_count=6, dressing_half=85, seed=4)
+    tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
+    bounds.edge_blockers(s, "highway")
     return s
 
 

@@ -12,7 +12,10 @@ The classic camera looks north, so only the north row (with nothing drivable
 behind it) stands tall; the blocks inside the town keep their eaves low
 under steep red roofs, so that a car in the lane north of a block stays in
 view. The player starts in the lane south of the market; three cars stand
-parked at the market's south edge for the runner on foot.
+parked at the market's south edge for the runner on foot. Walkers cross the
+market; its stalls, cafe sets and flower carts break (and count toward the
+hooligan's feat), the shops round it have glass windows, and wine barrels
+stand stacked at its corners.
 """
 import math
 import os
@@ -22,7 +25,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, marks, parked  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -56,10 +59,25 @@ FOUNTAIN = (0, 6, 3.2)        # x, z, radius
 # The runner's cars, at the market's south edge, nose to the open market.
 STEALABLE = [("Parked_SEDAN", "SEDAN", [-8, 0.05, -30], 0.0, False),
              ("Parked_CLASSIC", "CLASSIC", [8, 0.05, -30], 0.0, False),
-             ("Parked_WAGON", "WAGON", [-32, 0.05, -44], 90.0, False)]
+             ("Parked_WAGON", "WAGON", [-16, 0.05, -30], 0.0, False)]
 
 POLICE_SPOTS = [("Police_West", [-91, 0, 20], 180), ("Police_East", [91, 0, -20], 0),
-                ("Police_North", [-66, 0, 44], 90)]
+                ("Police_North", [66, 0, 44], 270)]
+# Further police come in over the open ground by the town walls, away from the spawn.
+POLICE_SPAWNS = [(-91, -30), (91, 30), (91, -70), (-70, -91), (60, -91)]
+APOCALYPSE_TANK_SPOTS = [(91, 0, 0), (-91, 0, -60), (44, 0, 44)]
+
+# Shop windows on the house fronts facing the market and the lane south of
+# it: (x, z, yaw), the glass facing the street.
+SHOP_WINDOW = (3.0, 2.2)      # width, height
+SHOP_WINDOWS = ([(-51 + 0.12, z, 90) for z in (-30, -18, -6, 6, 18, 30)] +
+                [(51 - 0.12, z, 270) for z in (-30, -18, -6, 6, 18, 30)] +
+                [(x, -51 + 0.12, 0) for x in (-30, -21, -12, 12, 21, 30)])
+# Stacks of wine barrels at the market's corners.
+WINE_BARRELS = [((-33, 0, -33), ((0, 0), (0.9, 0), (0.45, 0.8))), ((33, 0, 33), ((0, 0), (-0.9, 0), (-0.45, -0.8))),
+                ((33, 0, -22), ((0, 0), (0, 0.9), (0.8, 0.45)))]
+# Walkers cross the market between the lanes round it.
+MARKET_CROSSINGS = [((-44, -25), (44, -25)), ((44, 22), (-44, 22)), ((-20, -44), (-20, 44)), ((20, 44), (20, -44))]
 
 
 # --- Market furniture ------------------------------------------------------------------------------
@@ -107,12 +125,23 @@ FURNITURE = {"stall": ([3.2, 1.4, 1.4], "Stall"), "cafe_set": ([2.0, 1.0, 2.0], 
              "flower_cart": ([1.8, 1.4, 2.6], "Flower_Cart")}
 
 
+def wine_barrel_model():
+    m = Model("oldtown_wine_barrel")
+    m.part("barrel", "cylinder", [0, 0.5, 0], [0.8, 0.5, 0.8], [0.5, 0.3, 0.15], segments=10)
+    for y in (0.2, 0.8):
+        m.part("hoop", "cylinder", [0, y, 0], [0.83, 0.05, 0.83], [0.25, 0.25, 0.27], segments=10)
+    return m
+
+
 def write_templates(out):
     for kind, (size, name) in FURNITURE.items():
-        t = Scene()
-        t.add(name, tag="Breakable", components=model("oldtown_" + kind) + [
-            box_collider(size, [0, size[1] / 2, 0]), comp("AchHooligan")])
-        out.template("oldtown_" + kind, t)
+        # The feat counts the hit before the prop breaks (a broken prop hears no more contacts).
+        out.template("oldtown_" + kind, props.breakable(name, model("oldtown_" + kind) + [
+            box_collider(size, [0, size[1] / 2, 0]), comp("AchHooligan")]))
+    out.template("oldtown_shop_window", props.glass_pane("Shop_Window", *SHOP_WINDOW, cols=3, rows=2))
+    out.template("oldtown_wine_barrel", props.explodable("Wine_Barrel", model("oldtown_wine_barrel") + [
+        comp("CapsuleCollider", radius=0.4, height=1.0, center=[0, 0.5, 0])]))
+    civilians.write_templates(out)
 
 
 # --- The houses ------------------------------------------------------------------------------------
@@ -277,14 +306,30 @@ def build_scene():
         comp("CapsuleCollider", radius=fr, height=2 * fr, center=[0, 0.9, 0])])
     for kind, x, z, yaw in MARKET:
         s.instance("oldtown_" + kind, [x, 0, z], yaw)
+    for x, z, yaw in SHOP_WINDOWS:
+        s.instance("oldtown_shop_window", [round(x, 3), 0.4, round(z, 3)], yaw)
+    for centre, offsets in WINE_BARRELS:
+        props.cluster(s, "oldtown_wine_barrel", centre, offsets)
+    civilians.spawner(s, MARKET_CROSSINGS, civilians.WALKERS, name="Market_Walkers", delay=2.0, max_civilians=6)
     parked.on_foot(s, STEALABLE)
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "OLDTOWN")
     kit.sun(s, rotation=(52, -28, 0))
+    weather.dress(s, billboard=([-60, 20, HALF - 1], 0), rain=True)  # over the north row's roofs: it hides no lane
     marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("oldtown_stall", "oldtown_flower_cart"), fire_count=6, dressing_half=90, seed=SEED,
+                   keep_clear=_built_on)
+    tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
+    bounds.edge_blockers(s, "oldtown")
     return s
+
+
+def _built_on(x, z):
+    """Inside a house block, the north row or the church: no mode dressing there."""
+    return z > NORTH_ROW[2] - 1 or any(x0 - 1 < x < x1 + 1 and z0 - 1 < z < z1 + 1 for x0, x1, z0, z1 in INNER_BLOCKS)
 
 
 SETTINGS = {
@@ -301,7 +346,7 @@ def main():
     out = AssetWriter(root)
     write_templates(out)
     rng = random.Random(SEED)
-    models = [stall_model(), cafe_model(), flower_cart_model(), cobbles_model(), fountain_model(), wall_model(),
+    models = [stall_model(), cafe_model(), flower_cart_model(), wine_barrel_model(), cobbles_model(), fountain_model(), wall_model(),
               church_model()]
     models += [block_model("oldtown_block_%d" % i, rng, b, (EAVES_INNER, EAVES_INNER)) for i, b in enumerate(INNER_BLOCKS)]
     models += list(north_row_models(rng))

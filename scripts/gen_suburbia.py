@@ -10,6 +10,10 @@ white picket fences, a lawn strip before them; the middle block is a small
 park, the north-east block holds a cul-de-sac with a turning circle.
 Civilian drivers circle the park on a loop of waypoints; joggers run along
 the lawn strips of the outer streets, in and out through gaps in the walls.
+Each lot has a paved driveway beside its fence; some hold a parked car, and
+three near the spawn hold the cars a runner on foot can steal. Fences and
+mailboxes break, gas bottles by the houses blow up, driveway cars are thrown
+aside.
 """
 import os
 import random
@@ -18,8 +22,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import civilians, kit, layout, marks  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SEED = 2031
@@ -43,6 +47,21 @@ PASTELS = [[0.95, 0.8, 0.82], [0.78, 0.88, 0.95], [0.96, 0.92, 0.7], [0.8, 0.93,
 
 SPAWN = [-32, 0, -70]
 POLICE_SPOTS = [("Police_NW", [-96, 0, 80], 180), ("Police_E", [96, 0, -20], 0), ("Police_SW", [-80, 0, -96], 90)]
+# Further police come in along the outer streets, away from the spawn.
+POLICE_SPAWNS = [(-96, 40), (96, -60), (40, 96), (-40, 96), (96, 60)]
+# The Zuvocalypse tank rolls in on a far street.
+APOCALYPSE_TANK_SPOTS = [(96, 0, 32), (32, 0, 96), (-96, 0, 32)]
+
+# Driveways: beside each lot's fence, from the street edge to the house front.
+DRIVEWAY_ALONG = 7.0            # from the lot's middle along the street
+DRIVEWAY_DEPTH = 8.0
+DRIVEWAY_WIDTH = 3.6
+DRIVEWAY_FILL = 0.35            # the share of driveways with a parked car
+# Driveway cars: template suffix, prop model, body size.
+DRIVEWAY_CARS = [("sedan", "prop_sedan", [1.95, 1.4, 4.9]), ("wagon", "prop_wagon", [1.9, 1.5, 5.2]),
+                 ("suv", "prop_suv", [2.1, 2.3, 5.1]), ("pickup", "prop_pickup", [2.0, 1.6, 5.2])]
+# The runner's cars wait on the three driveways nearest the spawn.
+STEALABLE = [("Parked_SEDAN", "SEDAN"), ("Parked_WAGON", "WAGON"), ("Parked_SUV", "SUV")]
 
 
 # --- Models and templates ------------------------------------------------------------------
@@ -111,19 +130,46 @@ def park_model():
     return m
 
 
+def mailbox_lid():
+    """The lid a hit mailbox lets out, flung up and forward; harmless, gone
+    after ten seconds."""
+    t = Scene()
+    root = t.add("Mailbox_Lid", tag="Score", layer=props.WRECK_LAYER, components=[comp("Destroy10")])
+    t.add("Lid", parent=root, tag="Score", layer=props.WRECK_LAYER, rotation=[-55, 0, 0], components=[
+        comp("MeshFilter", mesh="box", size=[0.32, 0.06, 0.5]), comp("MeshRenderer", color=[0.2, 0.35, 0.75]),
+        comp("Rigidbody", mass=3, angularDrag=0.5), box_collider([0.32, 0.06, 0.5]), comp("AddForceCS", thrust=110)])
+    return t
+
+
+def gas_bottle_model():
+    m = Model("suburb_gas_bottle")
+    m.part("bottle", "cylinder", [0, 0.4, 0], [0.5, 0.4, 0.5], [0.9, 0.9, 0.88], segments=10)
+    m.part("band", "cylinder", [0, 0.55, 0], [0.52, 0.06, 0.52], [0.85, 0.15, 0.1], segments=10)
+    m.part("valve", "cylinder", [0, 0.86, 0], [0.14, 0.07, 0.14], [0.4, 0.4, 0.42], segments=6)
+    return m
+
+
 def write_templates(out):
     for i, colour in enumerate(PASTELS):
         out.model(house_model(i, colour))
         t = Scene()
         t.add("House", components=model("suburb_house_%d" % i) + [box_collider([10, 5, 8], [0, 2.5, 0])])
         out.template("suburb_house_%d" % i, t)
-    for name, m, collider in (("suburb_fence", fence_model(), ([10, 1.0, 0.2], [0, 0.5, 0])),
-                              ("suburb_mailbox", mailbox_model(), ([0.4, 1.4, 0.5], [0, 0.7, 0])),
-                              ("suburb_tree", tree_model(), ([1.0, 3.0, 1.0], [0, 1.5, 0]))):
+    for m in (fence_model(), mailbox_model(), tree_model(), gas_bottle_model()):
         out.model(m)
-        t = Scene()
-        t.add(name.replace("suburb_", "").title(), components=model(name) + [box_collider(*collider)])
-        out.template(name, t)
+    out.template("suburb_fence", props.breakable("Fence", model("suburb_fence") + [box_collider([10, 1.0, 0.2], [0, 0.5, 0])]))
+    # The lid flies first; then the post is knocked away.
+    out.template("suburb_mailbox", props.breakable("Mailbox", model("suburb_mailbox") + [
+        box_collider([0.4, 1.4, 0.5], [0, 0.7, 0]),
+        comp("SpawnOnCollisionCS", spawnablePrefab=template_ref("suburb_mailbox_lid"), heightOffset=1.4)]))
+    out.template("suburb_mailbox_lid", mailbox_lid())
+    out.template("suburb_gas_bottle", props.explodable("Gas_Bottle", model("suburb_gas_bottle") + [
+        comp("CapsuleCollider", radius=0.25, height=0.9, center=[0, 0.45, 0])]))
+    for kind, model_name, size in DRIVEWAY_CARS:
+        out.template("suburb_car_" + kind, props.parked_car("Driveway_Car", model_name, size))
+    t = Scene()
+    t.add("Tree", components=model("suburb_tree") + [box_collider([1.0, 3.0, 1.0], [0, 1.5, 0])])
+    out.template("suburb_tree", t)
     civilians.write_templates(out)
 
 
@@ -160,24 +206,62 @@ def block_edges(bx, bz):
     return out
 
 
+INWARD = {180: (0, 1), 0: (0, -1), 270: (1, 0), 90: (-1, 0)}
+
+
 def lots(s, rng, bx, bz, skip_south=False):
-    """Houses set back from the fences, a fence before each and its mailbox."""
+    """Houses set back from the fences, a fence before each and its mailbox;
+    returns the lots' driveways as (x, z, yaw of a car facing the street)."""
+    driveways = []
     for x, z, yaw in block_edges(bx, bz):
         if skip_south and yaw == 180:
             continue
-        inward = {180: (0, 1), 0: (0, -1), 270: (1, 0), 90: (-1, 0)}[yaw]
+        inward = INWARD[yaw]
         fx, fz = x + inward[0] * FENCE_INSET, z + inward[1] * FENCE_INSET
         hx, hz = x + inward[0] * 12, z + inward[1] * 12
         s.instance("suburb_house_%d" % rng.randrange(len(PASTELS)), [hx, 0, hz], (yaw + 180) % 360)
         s.instance("suburb_fence", [fx, 0, fz], yaw)
         s.instance("suburb_mailbox", [round(fx + inward[1] * 3.5, 3), 0, round(fz - inward[0] * 3.5, 3)])
+        along = (abs(inward[1]), abs(inward[0]))
+        middle = DRIVEWAY_DEPTH / 2 + 0.5
+        driveways.append((x + inward[0] * middle + along[0] * DRIVEWAY_ALONG,
+                          z + inward[1] * middle + along[1] * DRIVEWAY_ALONG, yaw))
+    return driveways
 
 
 def cul_de_sac(s, rng):
     cx, cz = CUL_DE_SAC
-    lots(s, rng, cx, cz, skip_south=True)
+    driveways = lots(s, rng, cx, cz, skip_south=True)
     for x in (cx - 14, cx + 14):
         s.instance("suburb_fence", [x, 0, cz - BLOCK_HALF + FENCE_INSET], 0)
+    return driveways
+
+
+def driveways_model(driveways):
+    m = Model("suburb_driveways")
+    for x, z, yaw in driveways:
+        size = [DRIVEWAY_WIDTH, 0.02, DRIVEWAY_DEPTH + 1] if yaw in (0, 180) else [DRIVEWAY_DEPTH + 1, 0.02, DRIVEWAY_WIDTH]
+        m.box("driveway", [x, 0.013, z], size, [0.58, 0.57, 0.55])
+    return m
+
+
+def driveway_dressing(s, rng, driveways):
+    """The runner's cars on the three driveways nearest the spawn; parked
+    cars on a share of the others, and a gas bottle by every third house."""
+    by_distance = sorted(driveways, key=lambda d: (d[0] - SPAWN[0]) ** 2 + (d[1] - SPAWN[2]) ** 2)
+    runners = by_distance[:len(STEALABLE)]
+    parked.on_foot(s, [(name, key, [x, 0.05, z], float(yaw), False) for (name, key), (x, z, yaw) in zip(STEALABLE, runners)])
+    for i, (x, z, yaw) in enumerate(driveways):
+        inward = INWARD[yaw]
+        if i % 3 == 0:
+            along = (abs(inward[1]), abs(inward[0]))
+            gx = x + inward[0] * (DRIVEWAY_DEPTH / 2 - 0.6) + along[0] * (DRIVEWAY_WIDTH / 2 + 0.6)
+            gz = z + inward[1] * (DRIVEWAY_DEPTH / 2 - 0.6) + along[1] * (DRIVEWAY_WIDTH / 2 + 0.6)
+            s.instance("suburb_gas_bottle", [round(gx, 3), 0, round(gz, 3)])
+        if (x, z, yaw) in runners or rng.random() >= DRIVEWAY_FILL:
+            continue
+        kind = DRIVEWAY_CARS[rng.randrange(len(DRIVEWAY_CARS))][0]
+        s.instance("suburb_car_" + kind, [round(x, 3), 0, round(z, 3)], yaw)
 
 
 def park(s):
@@ -209,23 +293,31 @@ def build_scene():
     rng = random.Random(SEED)
     s = Scene()
     ground_and_walls(s)
+    driveways = []
     for bx in BLOCKS:
         for bz in BLOCKS:
             if (bx, bz) == PARK:
                 park(s)
             elif (bx, bz) == CUL_DE_SAC:
-                cul_de_sac(s, rng)
+                driveways += cul_de_sac(s, rng)
             else:
-                lots(s, rng, bx, bz)
+                driveways += lots(s, rng, bx, bz)
+    s.add("Driveways", tag="Ground", layer=8, components=model("suburb_driveways", castShadows=False))
+    driveway_dressing(s, rng, driveways)
     birds(s, rng)
     bystanders(s)
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "SUBURBIA")
     kit.sun(s, rotation=(52, -30, 0))
+    weather.dress(s, billboard=([0, 0, HALF + 6], 0), rain=True)  # beyond the north wall: it hides no street
     marks.skid_pool(s)
-    return s
+    apocalypse.kit(s, fire_props=["suburb_car_" + k for k, *_ in DRIVEWAY_CARS], fire_count=8, dressing_half=100, seed=SEED)
+    tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
+    bounds.edge_blockers(s, "suburbia")
+    return s, driveways
 
 
 SETTINGS = {
@@ -240,9 +332,10 @@ def main():
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
     write_templates(out)
-    for m in (streets_model(), park_model()):
+    scene, driveways = build_scene()
+    for m in (streets_model(), park_model(), driveways_model(driveways)):
         out.model(m)
-    out.scene("suburbia", build_scene(), SETTINGS)
+    out.scene("suburbia", scene, SETTINGS)
     for rel in out.written:
         print(rel)
 
