@@ -33,9 +33,13 @@ TREE_AT = (CX, CZ + 6)
 FOUNTAIN_AT = (CX, CZ - 30)
 BULB_COLOURS = [[1, 0.2, 0.15], [0.2, 0.9, 0.3], [1, 0.85, 0.2], [0.3, 0.5, 1]]
 
-POLICE_SPOTS = [("Police_W", [X0 + 8, 0, CZ + 20], 90), ("Police_E", [X1 - 8, 0, CZ + 20], 270),
+# The side police wait between two houses, clear of both, facing south.
+POLICE_SPOTS = [("Police_W", [X0 + 8, 0, CZ + 33], 180), ("Police_E", [X1 - 8, 0, CZ + 33], 180),
                 ("Police_N", [CX + 30, 0, Z1 - 8], 180)]
-POLICE_SPAWNS = [(X0 + 8, Z0 + 30), (X1 - 8, Z0 + 30), (X0 + 30, Z1 - 8), (X1 - 30, Z1 - 8), (X0 + 8, CZ), (X1 - 8, CZ)]
+# Further police come in from the north end first, one every four seconds:
+# the square is small, and nearer or quicker ones caught the car in seconds.
+POLICE_SPAWNS = [(X0 + 30, Z1 - 8), (X1 - 30, Z1 - 8), (X0 + 8, CZ), (X1 - 8, CZ), (X0 + 8, Z0 + 30), (X1 - 8, Z0 + 30)]
+SPAWN_DELAY = 4.0
 # Three cars parked along the south wall either side of the spawn.
 STEALABLE = [("Parked_CAR", "CAR", [CX - 16, 0.05, Z0 + 5], 90), ("Parked_WAGON", "WAGON", [CX + 16, 0.05, Z0 + 5], 270),
              ("Parked_SEDAN", "SEDAN", [CX + 38, 0.05, Z0 + 16], 0)]
@@ -247,7 +251,7 @@ def build_scene():
     s.add("PresentSpawn", components=[comp("XmasPresentSpawn", spawnDelay=1.05, minX=X0 + 10, maxX=X1 - 10, minY=15, maxY=30,
                                            minZ=Z0 + 10, maxZ=Z1 - 12)])
     kit.police(s, POLICE_SPOTS)
-    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8, delay=SPAWN_DELAY)
     spawn = [SPAWN[0], 0, SPAWN[1]]
     kit.round_start(s, spawn, 90)
     rig = kit.camera_rig(s, spawn)

@@ -13,6 +13,8 @@ void Blocker::describe(TypeBuilder<Blocker>& b) { b.name("Blocker").field("destr
 
 void Blocker::OnTriggerEnter(Collider* other) {
   if (!other) return;
+  // A trigger is a sensor (the gun's aiming sphere), not the vehicle's body.
+  if (other->isTrigger()) return;
   GameObject& object = other->gameObject();
   if (object.compareTag("Bullet")) return;
   GameObject& root = object.transform().root().gameObject();

@@ -43,6 +43,7 @@ TEST_F(Edges, ABlockerTellsTheRootOfThePlayerOfWrecksAndIfAskedOfPursuersNeverOf
     int colliderLayer;
     bool destroyNPC;
     int told;  // "Blocker" messages the root gets
+    bool sensor = false;  // the collider is a trigger
   };
   const Case cases[] = {
       {"Player", "Untagged", 0, false, 1},  // the player's vehicle, by a child collider
@@ -55,11 +56,14 @@ TEST_F(Edges, ABlockerTellsTheRootOfThePlayerOfWrecksAndIfAskedOfPursuersNeverOf
       {"Untagged", "Untagged", 0, false, 0},
       {"Player", "Bullet", 0, true, 0},     // bullets never
       {"Untagged", "Bullet", 11, false, 0},
+      {"Player", "Untagged", 0, true, 0, true},  // the gun's aiming sphere reaching the edge
+      {"Untagged", "Score", 11, false, 0, true},
   };
   Blocker* b = blocker({0, 1, 0}, {4, 2, 4});
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rootTag << " root, " << c.colliderTag << " collider on layer "
-                                      << c.colliderLayer << (c.destroyNPC ? ", destroyNPC" : ""));
+                                      << c.colliderLayer << (c.destroyNPC ? ", destroyNPC" : "")
+                                      << (c.sensor ? ", trigger" : ""));
     b->destroyNPC = c.destroyNPC;
     GameObject* root = engine.createObject("Root");
     root->setTag(c.rootTag);
@@ -68,7 +72,9 @@ TEST_F(Edges, ABlockerTellsTheRootOfThePlayerOfWrecksAndIfAskedOfPursuersNeverOf
     part->transform().setParent(&root->transform());
     part->setTag(c.colliderTag);
     part->setLayer(c.colliderLayer);
-    b->OnTriggerEnter(part->addComponent<BoxCollider>());
+    BoxCollider* collider = part->addComponent<BoxCollider>();
+    collider->setIsTrigger(c.sensor);
+    b->OnTriggerEnter(collider);
     EXPECT_EQ(probe->blocked, c.told);
     engine.destroy(root);
   }
