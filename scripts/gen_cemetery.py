@@ -39,7 +39,7 @@ BLOCK_FAR = RING - LANE / 2 - 5
 ROW_STEP = 11.0                # rows of graves, far enough apart to drive between
 STONE_STEP = 4.2
 
-POLICE_SPOTS = [("Police_NW", [-RING, 0, 40], 180), ("Police_NE", [RING, 0, 40], 180), ("Police_N", [30, 0, RING], 270)]
+POLICE_SPOTS = [("Police_NW", [-RING, 0, 60], 180), ("Police_NE", [RING, 0, 60], 180), ("Police_N", [30, 0, RING], 270)]
 POLICE_SPAWNS = [(-RING, -40), (RING, -40), (-40, RING), (40, RING), (-RING, 10), (RING, 10)]
 # The hearse waits on the ring lane beside the chapel; two more cars stand on
 # the grass behind the southern trees, a short run from the spawn.
