@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, kit, marks, police_spawner, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, marks, parked, police_spawner, props, rally, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -39,8 +39,16 @@ BLOCK_FAR = RING - LANE / 2 - 5
 ROW_STEP = 11.0                # rows of graves, far enough apart to drive between
 STONE_STEP = 4.2
 
-POLICE_SPOTS = [("Police_NW", [-RING, 0, 40], 180), ("Police_NE", [RING, 0, 40], 180), ("Police_N", [30, 0, RING], 270)]
+POLICE_SPOTS = [("Police_NW", [-RING, 0, 60], 180), ("Police_NE", [RING, 0, 60], 180), ("Police_N", [30, 0, RING], 270)]
 POLICE_SPAWNS = [(-RING, -40), (RING, -40), (-40, RING), (40, RING), (-RING, 10), (RING, 10)]
+# The hearse waits on the ring lane beside the chapel; two more cars stand on
+# the grass behind the southern trees, a short run from the spawn.
+STEALABLE = [("Parked_HEARSE", "HEARSE", [14, 0.05, RING + 5], 90), ("Parked_SEDAN", "SEDAN", [-21, 0.05, -91], 90),
+             ("Parked_CAR", "CAR", [21, 0.05, -91], 270)]
+# The mode's tank comes up the side lanes or the northern cross lane.
+TANK_SPOTS = [(-RING, 0, 45), (RING, 0, 45), (0, 0, 45)]
+# Lanterns along the cross lanes, a step off the gravel, where a chase runs past them.
+LANTERNS = [(side * (LANE / 2 + 1.2), z) for side in (-1, 1) for z in (-50, -26, 26, 50)]
 
 
 def headstone_model():
@@ -122,6 +130,49 @@ def lanes_model():
     return m
 
 
+def lantern_model():
+    m = Model("cemetery_lantern")
+    m.part("post", "cylinder", [0, 0.8, 0], [0.16, 1.6, 0.16], IRON, segments=6)
+    m.box("lamp", [0, 1.8, 0], [0.42, 0.5, 0.42], [1.0, 0.78, 0.35])
+    m.part("cap", "wedge", [0, 2.2, 0], [0.55, 0.3, 0.55], IRON)
+    return m
+
+
+def slab_model():
+    m = Model("cemetery_slab")
+    m.box("slab", [0, 0.06, 0], [1.6, 0.12, 2.6], STONE_DARK)
+    m.box("inlay", [0, 0.125, 0.5], [0.7, 0.01, 0.12], STONE)
+    return m
+
+
+def open_grave_model():
+    m = Model("cemetery_open_grave")
+    m.box("hole", [0, 0.012, 0], [1.5, 0.02, 2.5], [0.04, 0.03, 0.03])
+    for x, z, yaw in ((-0.9, 0.6, 20), (0.8, -0.7, -35), (0.2, 1.4, 80)):
+        m.box("shard", [x, 0.05, z], [0.7, 0.1, 0.5], STONE_DARK, rotation=[0, yaw, 8])
+    return m
+
+
+def open_grave_template():
+    """What a caving slab leaves: the dark hole, broken stone and a puff of earth."""
+    t = Scene()
+    t.add("Open_Grave", components=model("cemetery_open_grave", castShadows=False) + [
+        comp("ParticleSystem", shape="Box", boxSize=[1.4, 0.1, 2.4], duration=0.5, looping=False, rateOverTime=0,
+             burstTimes=[0], burstCounts=[26], startLifetime=[0.6, 1.4], startSize=[0.5, 1.2], startSpeed=[1, 3],
+             startColor=[0.3, 0.26, 0.2, 0.8], colorOverLifetime=True, lifetimeStartColor=[1, 1, 1, 1],
+             lifetimeEndColor=[1, 1, 1, 0], maxParticles=30, worldSpace=True, playOnAwake=True, blend="Transparent")])
+    return t
+
+
+def slab_template():
+    """A grave slab flush with the grass, on the ground layer: the first car
+    or pursuer over it caves it in."""
+    t = Scene()
+    t.add("Grave_Slab", tag="Ground", layer=8, components=model("cemetery_slab", castShadows=False) + [
+        box_collider([1.6, 0.12, 2.6], [0, 0.06, 0]), comp("LandFall", exploPrefab=template_ref("cemetery_open_grave"))])
+    return t
+
+
 def prop_template(name, model_name, collider, tag="Untagged"):
     t = Scene()
     t.add(name, tag=tag, components=model(model_name) + [collider])
@@ -129,8 +180,14 @@ def prop_template(name, model_name, collider, tag="Untagged"):
 
 
 def write_templates(out):
-    out.template("cemetery_headstone", prop_template("Headstone", "cemetery_headstone", box_collider([1.1, 1.3, 0.4], [0, 0.65, 0]), "Breakable"))
-    out.template("cemetery_cross", prop_template("Grave_Cross", "cemetery_cross", box_collider([0.9, 1.6, 0.3], [0, 0.8, 0]), "Breakable"))
+    out.template("cemetery_headstone", props.breakable("Headstone", model("cemetery_headstone") + [
+        box_collider([1.1, 1.3, 0.4], [0, 0.65, 0])]))
+    out.template("cemetery_cross", props.breakable("Grave_Cross", model("cemetery_cross") + [
+        box_collider([0.9, 1.6, 0.3], [0, 0.8, 0])]))
+    out.template("cemetery_lantern", props.breakable("Lantern", model("cemetery_lantern") + [
+        comp("CapsuleCollider", radius=0.25, height=2.3, center=[0, 1.15, 0])]))
+    out.template("cemetery_slab", slab_template())
+    out.template("cemetery_open_grave", open_grave_template())
     out.template("cemetery_crypt", prop_template("Crypt", "cemetery_crypt", box_collider([5.0, 4, 6.4], [0, 2, -0.2])))
     out.template("cemetery_tree", prop_template("Bare_Tree", "cemetery_tree", comp("CapsuleCollider", radius=0.5, height=5, center=[0, 2.5, 0])))
 
@@ -149,6 +206,8 @@ def graves(s, rng):
                     kind = "cemetery_cross" if rng.random() < 0.3 else "cemetery_headstone"
                     if rng.random() < 0.88:
                         s.instance(kind, [round(qx * x, 2), 0, round(qz * z, 2)], round(rng.uniform(-8, 8), 1))
+                    else:  # an empty plot: a slab that caves in under a car
+                        s.instance("cemetery_slab", [round(qx * x, 2), 0, round(qz * z, 2)])
                     x += STONE_STEP
                 if row % 2 == 1 and len(between) < 12:
                     between.append((qx * (BLOCK_NEAR + BLOCK_FAR) / 2, qz * (z - ROW_STEP / 2)))
@@ -178,6 +237,8 @@ def dressing(s, rng):
              startLifetime=[12, 16], startSize=[9, 16], startSpeed=[0, 0.3], startColor=[0.62, 0.66, 0.72, 0.16],
              colorOverLifetime=True, lifetimeStartColor=[1, 1, 1, 0], lifetimeEndColor=[1, 1, 1, 0.9],
              maxParticles=260, worldSpace=True, playOnAwake=True, blend="Transparent", seed=SEED)])
+    for x, z in LANTERNS:
+        s.instance("cemetery_lantern", [x, 0, z])
     for i, (x, z) in enumerate(((-30, -RING + 9.5), (26, -RING + 10), (RING - 10, -20), (-RING + 10, 24), (12, RING - 10),
                                 (-50, 9.5))):
         s.instance("bird", [x, 0, z], 40 * i, name="Crow_%d" % i)
@@ -195,6 +256,7 @@ def build_scene():
     rally.field(s, FIELD, "Ground", GRASS)
     zombies(s, graves(s, rng))
     dressing(s, rng)
+    parked.on_foot(s, STEALABLE)
     kit.police(s, POLICE_SPOTS)
     police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8)
     spawn = [SPAWN[0], 0, SPAWN[1]]
@@ -204,10 +266,13 @@ def build_scene():
     kit.sun(s, rotation=(40, 150, 0))
     sun = s.objects[-1]["components"][0]["fields"]
     sun.update(color=[0.55, 0.6, 0.78], intensity=0.7)
+    weather.dress(s, billboard=([-RING - LANE / 2 - 9, 0, -RING - LANE / 2 - 9], 45), rain=True, thunder=True)
     marks.skid_pool(s)
     apocalypse.kit(s, fire_props=("cemetery_crypt", "cemetery_tree"), fire_count=6, dressing_half=RING,
                    keep_clear=lambda x, z: abs(x) > LANE / 2 and abs(z) > LANE / 2 and abs(abs(x) - RING) > LANE / 2
                    and abs(abs(z) - RING) > LANE / 2, seed=SEED)
+    tanks.tank_spawn(s, TANK_SPOTS)
+    bounds.edge_blockers(s, "cemetery")
     return s
 
 
@@ -224,7 +289,8 @@ def main():
     out = AssetWriter(root)
     apocalypse.write_templates(out)
     write_templates(out)
-    for m in (headstone_model(), cross_model(), crypt_model(), tree_model(), chapel_model(), fence_model(), lanes_model()):
+    for m in (headstone_model(), cross_model(), crypt_model(), tree_model(), chapel_model(), fence_model(), lanes_model(),
+              lantern_model(), slab_model(), open_grave_model()):
         out.model(m)
     out.scene("cemetery", build_scene(), SETTINGS)
     for rel in out.written:

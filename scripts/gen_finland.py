@@ -19,8 +19,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import bounds, ice, kit, layout  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref  # noqa: E402
+from stagekit import apocalypse, bounds, ice, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 SEED = 1917
@@ -47,11 +47,51 @@ SAUNA = (38, 80, -90)  # x, z, yaw: on the east shore
 POLICE_SPOTS = [("Police_NW", [-125, 0, 165], 135), ("Police_W", [-80, 0, -75], 60), ("Police_E", [75, 0, -85], 300),
                 ("Police_S", [-20, 0, -88], 30)]
 RAMMER_SPOTS = [("IceRammer_W", [-12, 0.05, 95], 180), ("IceRammer_E", [12, 0.05, 101], 180)]
+# Further police come out of the corners and sides of the open ground, one
+# every 1.5 s: on the wide snowfield fewer never closed in on the car.
+POLICE_SPAWNS = [(-100, -65), (100, -65), (-100, 140), (100, 140), (-100, 20), (100, 20)]
+SPAWN_DELAY = 1.5
+# Three cars parked beside the start.
+STEALABLE = [("Parked_CAR", "CAR", [-14, 0.05, -62], 0), ("Parked_WAGON", "WAGON", [14, 0.05, -62], 0),
+             ("Parked_PICKUP", "PICKUP", [-24, 0.05, -48], 90)]
+TANK_SPOTS = [(-50, 0, 10), (50, 0, 10), (10, 0, 140)]
+# Log piles in the open, where a chase runs past them.
+LOG_PILES = [(-45, -25, 30), (38, -36, -20), (-40, 58, 80), (60, 40, 10)]
+# Garden fences in front of three cottages (their index in COTTAGES).
+FENCED = [0, 1, 2]
+SAUNA_BARREL = (44, 76)
+BILLBOARD = ([-40, 0, -92], 0)
 MOOSE = (-22, -38, 120)
 BIRDS = [(30, -20), (-45, 10), (60, 30), (-80, -60)]
 KEEP_OUT = [layout.Area(LAKE_X - LAKE_HALF_X - 8, LAKE_Z - LAKE_HALF_Z - 8, LAKE_X + LAKE_HALF_X + 8,
                         LAKE_Z + LAKE_HALF_Z + 8),
             layout.Area(SPAWN[0] - 25, SPAWN[2] - 25, SPAWN[0] + 25, SPAWN[2] + 40)]
+
+
+def log_model():
+    m = Model("finland_log")
+    m.part("log", "cylinder", [0, 0, 0], [0.6, 2.0, 0.6], [0.45, 0.3, 0.18], segments=8)
+    m.part("end", "cylinder", [0, 2.0, 0], [0.5, 0.02, 0.5], [0.85, 0.7, 0.48], segments=8)
+    m.part("end", "cylinder", [0, -2.0, 0], [0.5, 0.02, 0.5], [0.85, 0.7, 0.48], segments=8)
+    return m
+
+
+# Logs of a pile: (y, z) of each, lying along x; three, two, one.
+PILE_LOGS = [(0.3, -0.62), (0.3, 0), (0.3, 0.62), (0.84, -0.31), (0.84, 0.31), (1.38, 0)]
+
+
+def log_pile_template():
+    """A pile of six logs: the pile's own box blocks until something runs
+    into it; then the logs come loose and roll."""
+    t = Scene()
+    root = t.add("Log_Pile", components=[box_collider([4.0, 1.7, 1.9], [0, 0.85, 0])])
+    logs = []
+    for y, z in PILE_LOGS:
+        logs.append(t.add("Log", parent=root, position=[0, y, z], rotation=[0, 0, 90], components=model("finland_log") + [
+            comp("Rigidbody", mass=250, isKinematic=True, angularDrag=0.4),
+            comp("BoxCollider", enabled=False, size=[0.6, 4.0, 0.6])]))
+    root["components"].append(comp("Tukkikasa", tukit=[ref(o) for o in logs]))
+    return t
 
 
 def cottage_model():
@@ -212,6 +252,11 @@ def write_templates(out):
     moose.add("Moose", components=model("finland_moose") + [box_collider([1.0, 2.6, 2.6], [0, 1.3, 0.2]),
                                                             comp("VisiCheckCS")])
     out.template("finland_moose", moose)
+    out.model(log_model())
+    out.template("finland_log_pile", log_pile_template())
+    out.template("finland_fuel_barrel", props.explodable("Sauna_Fuel_Barrel", [
+        comp("MeshFilter", mesh="cylinder", radius=0.4, height=1.1), comp("MeshRenderer", color=[0.75, 0.2, 0.1]),
+        comp("CapsuleCollider", radius=0.4, height=1.1)]))
 
 
 def ground(s):
@@ -269,23 +314,48 @@ def dressing(s, tree_list):
     s.add("Snowbanks", components=model("finland_snowbanks", castShadows=False))
     for name, bx, bz, sx, sz in _banks():
         s.add("Snowbank", position=[bx, 0, bz], components=[box_collider([sx, 1.8, sz], [0, 0.9, 0])])
+    for x, z, yaw in LOG_PILES:
+        s.instance("finland_log_pile", [x, 0, z], yaw)
+    for i in FENCED:
+        x, z, _ = COTTAGES[i]
+        props.row(s, "picket_fence", [x - 5, 0, z - 6.5], [x + 5, 0, z - 6.5], 4)
+    s.instance("finland_fuel_barrel", [SAUNA_BARREL[0], 0.55, SAUNA_BARREL[1]])  # the mesh is centred
     x, z, yaw = MOOSE
     s.instance("finland_moose", [x, 0, z], yaw)
     for x, z in BIRDS:
         s.instance("bird", [x, 0.2, z])
 
 
+def check_clear(tree_list):
+    """Every placed piece stands clear of the trunks (an authoring check)."""
+    spots = ([(x, z) for x, z, _ in LOG_PILES] + POLICE_SPAWNS + [(p[0], p[2]) for _, _, p, _ in STEALABLE]
+             + [(x, z) for x, _, z in TANK_SPOTS] + [SAUNA_BARREL, (BILLBOARD[0][0], BILLBOARD[0][2])])
+    for x, z in spots:
+        near = min(((x - a) ** 2 + (z - b) ** 2) ** 0.5 for a, b, *_ in tree_list)
+        if near < 5:
+            raise ValueError("(%s, %s) stands %.1f m from a trunk" % (x, z, near))
+
+
 def build_scene(tree_list):
+    check_clear(tree_list)
     s = Scene()
     ground(s)
     lake(s)
     dressing(s, tree_list)
+    parked.on_foot(s, STEALABLE)
     kit.police(s, POLICE_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8, delay=SPAWN_DELAY)
     ice.rammers(s, RAMMER_SPOTS)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "FINLAND")
     kit.sun(s, rotation=(25, -30, 0))
+    weather.dress(s, billboard=BILLBOARD, rain=False, snow=True)
+    marks.skid_pool(s)
+    lake_area = KEEP_OUT[0]
+    apocalypse.kit(s, fire_props=("finland_cottage",), fire_count=6, centre=(0, 50), dressing_half=100,
+                   keep_clear=lambda x, z: not layout.clear_of(x, z, [lake_area]), seed=SEED)
+    tanks.tank_spawn(s, TANK_SPOTS)
     bounds.edge_blockers(s, "finland")
     return s
 

@@ -10,6 +10,7 @@ boards return the puck and stop a car that reaches them. The ice is slippery
 and takes no tyre marks (the player's car knows the stage). Police and ice
 rammers chase. Run from anywhere: `python3 scripts/gen_hockey.py [--out DIR]`.
 """
+import json
 import math
 import os
 import random
@@ -18,7 +19,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import bounds, ice, kit  # noqa: E402
+from stagekit import apocalypse, bounds, ice, kit, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -47,6 +48,19 @@ ADVERTS = [[0.9, 0.15, 0.15], [0.1, 0.35, 0.8], [0.1, 0.6, 0.3], [0.95, 0.55, 0.
 POLICE_SPOTS = [("Police_NE", [76, 0, 36], 225), ("Police_SE", [78, 0, -34], 315)]
 RAMMER_SPOTS = [("IceRammer_E", [86, 0, 4], 270), ("IceRammer_SE", [60, 0, -44], 300)]
 PYLONS = [(-48, 0), (36, -30), (-14, 30), (66, 10), (-40, -34), (20, 20)]
+# Further police come in at the rink's corners, behind the start first, one
+# every five seconds: on the open ice a car cannot outrun a crowd.
+POLICE_SPAWNS = [(70, 36), (70, -36), (-70, 36), (-70, -36)]
+SPAWN_DELAY = 5.0
+# The ice cleaner and two more cars stand on the ice near the spawn.
+STEALABLE = [("Parked_ICE_CLEANER", "ICE CLEANER", [24, 0.05, -30], 90), ("Parked_CAR", "CAR", [-6, 0.05, -32], 90),
+             ("Parked_VAN", "VAN", [24, 0.05, 4], 270)]
+TANK_SPOTS = [(-60, 0, 0), (60, 0, 24), (0, 0, 36)]
+# The rink's police slide on the ice too: they gather speed and turn slowly,
+# so a car that swerves late sends them into the boards, the pylons and each
+# other (with the kit's grip they caught the slippery car within ten seconds).
+ICE_POLICE = "police_car_ice"
+ICE_POLICE_AGENT = {"speed": 14, "acceleration": 5}
 
 
 def board_segments():
@@ -159,8 +173,22 @@ def lamp_models():
     return pole
 
 
+def ice_police_template():
+    """The kit's police car with the rink's handling."""
+    with open(os.path.join(ASSETS, "templates", "police_car.json"), encoding="utf-8") as f:
+        objects = json.load(f)["objects"]
+    for o in objects:
+        for c in o.get("components", []):
+            if c["type"] == "NavMeshAgent":
+                c.setdefault("fields", {}).update(ICE_POLICE_AGENT)
+    t = Scene()
+    t.objects = objects
+    return t
+
+
 def write_templates(out):
     ice.write_templates(out)
+    out.template(ICE_POLICE, ice_police_template())
     out.model(goal_model())
     # The goal cage faces -x from its goal line (posts at x 0); its nets stop
     # the puck, the mouth is open.
@@ -172,6 +200,9 @@ def write_templates(out):
         g.add("Net_Side", parent=root, position=[-d / 2, 0, z], components=[box_collider([d, h, 0.2], [0, h / 2, 0])])
     g.add("Crossbar", parent=root, position=[0, h, 0], components=[box_collider([0.3, 0.3, w])])
     out.template("hockey_goal", g)
+    out.template("hockey_pylon", props.breakable("Pylon", [
+        comp("MeshFilter", mesh="cylinder", radius=0.3, height=0.9), comp("MeshRenderer", color=[1, 0.45, 0.05]),
+        comp("CapsuleCollider", radius=0.3, height=0.9)]))
 
 
 def goals(s):
@@ -225,17 +256,22 @@ def build_scene(segs):
               components=[box_collider([round(length, 3), BOARD_HEIGHT, BOARD_THICK], [0, BOARD_HEIGHT / 2, 0])])
     goals(s)
     puck(s)
-    for x, z in PYLONS:  # training pylons
-        s.add("Pylon", tag="Breakable", position=[x, 0.45, z], components=[
-            comp("MeshFilter", mesh="cylinder", radius=0.3, height=0.9), comp("MeshRenderer", color=[1, 0.45, 0.05]),
-            comp("CapsuleCollider", radius=0.3, height=0.9)])
+    for x, z in PYLONS:  # the mesh is centred: half its height up
+        s.instance("hockey_pylon", [x, 0.45, z])
     rink_blockers(s, segs)
-    kit.police(s, POLICE_SPOTS)
+    parked.on_foot(s, STEALABLE)
+    kit.police(s, POLICE_SPOTS, template=ICE_POLICE)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8, delay=SPAWN_DELAY, template=ICE_POLICE)
     ice.rammers(s, RAMMER_SPOTS)
     kit.round_start(s, SPAWN, SPAWN_YAW)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "HOCKEY")
     kit.sun(s, rotation=(70, 20, 0))
+    weather.dress(s, billboard=([40, 2.8, HALF_Z + 10], 0), rain=False)  # on the north stand: it hides no ice
+    marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("hockey_pylon",), fire_count=4, fire_height=0.6, dressing_half=HALF_Z - 10,
+                   keep_clear=lambda x, z: abs(x) > GOAL_X - 6, seed=SEED)
+    tanks.tank_spawn(s, TANK_SPOTS)
     for x in (-60, 0, 60):  # the arena's floodlights
         s.add("Floodlight", position=[x, 18, 0], components=[
             comp("Light", type="Point", color=[1, 0.97, 0.92], intensity=1.1, range=55)])

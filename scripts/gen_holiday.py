@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import apocalypse, kit, marks, police_spawner  # noqa: E402
+from stagekit import apocalypse, bounds, civilians, kit, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, ref, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -33,9 +33,23 @@ TREE_AT = (CX, CZ + 6)
 FOUNTAIN_AT = (CX, CZ - 30)
 BULB_COLOURS = [[1, 0.2, 0.15], [0.2, 0.9, 0.3], [1, 0.85, 0.2], [0.3, 0.5, 1]]
 
-POLICE_SPOTS = [("Police_W", [X0 + 8, 0, CZ + 20], 90), ("Police_E", [X1 - 8, 0, CZ + 20], 270),
+# The side police wait between two houses, clear of both, facing south.
+POLICE_SPOTS = [("Police_W", [X0 + 8, 0, CZ + 33], 180), ("Police_E", [X1 - 8, 0, CZ + 33], 180),
                 ("Police_N", [CX + 30, 0, Z1 - 8], 180)]
-POLICE_SPAWNS = [(X0 + 8, Z0 + 30), (X1 - 8, Z0 + 30), (X0 + 30, Z1 - 8), (X1 - 30, Z1 - 8), (X0 + 8, CZ), (X1 - 8, CZ)]
+# Further police come in from the north end first, one every four seconds:
+# the square is small, and nearer or quicker ones caught the car in seconds.
+POLICE_SPAWNS = [(X0 + 30, Z1 - 8), (X1 - 30, Z1 - 8), (X0 + 8, CZ), (X1 - 8, CZ), (X0 + 8, Z0 + 30), (X1 - 8, Z0 + 30)]
+SPAWN_DELAY = 4.0
+# Three cars parked along the south wall either side of the spawn.
+STEALABLE = [("Parked_CAR", "CAR", [CX - 16, 0.05, Z0 + 5], 90), ("Parked_WAGON", "WAGON", [CX + 16, 0.05, Z0 + 5], 270),
+             ("Parked_SEDAN", "SEDAN", [CX + 38, 0.05, Z0 + 16], 0)]
+# The mode's tank rolls in from the corners of the square.
+TANK_SPOTS = [(X0 + 14, 0, Z1 - 14), (X1 - 14, 0, Z1 - 14), (X1 - 14, 0, Z0 + 40)]
+# Sleds left about the square, and gas bottles beside the lantern posts.
+SLEDS = [(CX - 30, CZ - 22, 30), (CX + 32, CZ - 26, -50), (CX - 6, CZ + 30, 80), (CX + 44, CZ + 30, 10)]
+# Carol singers come out of the house doors and stroll across the square.
+SINGERS = [(X0 + 22, Z1 - 12, 180), (CX + 20, Z1 - 12, 180), (X0 + 11, CZ + 15, 90), (X1 - 11, CZ + 15, 270)]
+SINGER_COATS = [("holiday_singer_red", [0.8, 0.1, 0.12]), ("holiday_singer_green", [0.1, 0.45, 0.2])]
 
 
 def tree_model():
@@ -144,6 +158,27 @@ def burst_template(name, colour, count, speed, life):
     return t
 
 
+def sled_model():
+    m = Model("holiday_sled")
+    for x in (-0.45, 0.45):
+        m.box("runner", [x, 0.08, 0], [0.08, 0.08, 1.8], [0.75, 0.1, 0.1])
+        m.box("runner_tip", [x, 0.25, 0.95], [0.08, 0.4, 0.08], [0.75, 0.1, 0.1], rotation=[-30, 0, 0])
+    m.box("seat", [0, 0.32, 0], [1.1, 0.1, 1.6], [0.6, 0.38, 0.2])
+    return m
+
+
+def gas_bottle_model():
+    m = Model("holiday_gas_bottle")
+    m.part("bottle", "cylinder", [0, 0.6, 0], [0.55, 1.2, 0.55], [0.2, 0.45, 0.85], segments=10)
+    m.part("valve", "cylinder", [0, 1.3, 0], [0.16, 0.2, 0.16], [0.7, 0.7, 0.72], segments=6)
+    return m
+
+
+def singer_models():
+    return [civilians.figure_model(name + "_figure", coat, [0.15, 0.15, 0.18], [0.93, 0.78, 0.66], [0.95, 0.95, 0.95])
+            for name, coat in SINGER_COATS]
+
+
 def prop_template(name, model_name, collider, tag="Untagged"):
     t = Scene()
     t.add(name, tag=tag, components=model(model_name) + [collider])
@@ -152,8 +187,14 @@ def prop_template(name, model_name, collider, tag="Untagged"):
 
 def write_templates(out):
     out.template("holiday_house", prop_template("Gingerbread_House", "holiday_house", box_collider([8.2, 7, 7.2], [0, 3.5, 0])))
-    out.template("holiday_snowman", prop_template("Snowman", "holiday_snowman",
-                                                  comp("CapsuleCollider", radius=1.1, height=3, center=[0, 1.5, 0]), "Breakable"))
+    out.template("holiday_snowman", props.breakable("Snowman", model("holiday_snowman") + [
+        comp("CapsuleCollider", radius=1.1, height=3, center=[0, 1.5, 0])]))
+    out.template("holiday_sled", props.breakable("Sled", model("holiday_sled") + [
+        box_collider([1.2, 0.6, 2.0], [0, 0.3, 0])]))
+    out.template("holiday_gas_bottle", props.explodable("Gas_Bottle", model("holiday_gas_bottle") + [
+        comp("CapsuleCollider", radius=0.3, height=1.4, center=[0, 0.7, 0])]))
+    for name, _ in SINGER_COATS:
+        out.template(name, civilians.pedestrian_template("Carol_Singer", name + "_figure", 1.4, 1.2))
     out.template("present", present_template())
     out.template("present_sparkle", burst_template("Present_Sparkle", [1, 0.9, 0.4, 1], 16, [1, 3], [0.3, 0.6]))
     out.template("present_burst", burst_template("Present_Burst", [1, 0.3, 0.3, 1], 40, [3, 7], [0.4, 0.9]))
@@ -200,21 +241,30 @@ def build_scene():
     for x, z in ((CX - 40, CZ - 40), (CX + 40, CZ - 38), (CX - 36, CZ + 40), (CX + 38, CZ + 42), (CX - 12, CZ - 52),
                  (CX + 50, CZ + 2), (CX - 50, CZ + 4)):
         s.instance("holiday_snowman", [round(x, 2), 0, round(z, 2)], round(rng.uniform(-40, 40), 1))
+    for x, z, yaw in SLEDS:
+        s.instance("holiday_sled", [round(x, 2), 0, round(z, 2)], yaw)
+    for x, z in LIGHT_POSTS:  # the lights' gas bottles stand beside their posts
+        s.instance("holiday_gas_bottle", [x + (1.2 if x > CX else -1.2), 0, z])
+    civilians.shoppers(s, SINGERS, templates=[name for name, _ in SINGER_COATS], pooled=8)
+    parked.on_foot(s, STEALABLE)
     s.add("Presents", components=[comp("ObjectPooler", pooledObject=template_ref("present"), pooledAmount=8)])
     s.add("PresentSpawn", components=[comp("XmasPresentSpawn", spawnDelay=1.05, minX=X0 + 10, maxX=X1 - 10, minY=15, maxY=30,
                                            minZ=Z0 + 10, maxZ=Z1 - 12)])
     kit.police(s, POLICE_SPOTS)
-    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=5)  # the square is small
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=8, delay=SPAWN_DELAY)
     spawn = [SPAWN[0], 0, SPAWN[1]]
     kit.round_start(s, spawn, 90)
     rig = kit.camera_rig(s, spawn)
     kit.interface(s, rig, "HOLIDAY")
     kit.sun(s, rotation=(35, -30, 0))
     s.objects[-1]["components"][0]["fields"].update(color=[1, 0.93, 0.85], intensity=0.9)
+    weather.dress(s, billboard=([X0 + 44, 7, Z1 - 7], 0), rain=False, snow=True)
     marks.skid_pool(s)
     apocalypse.kit(s, fire_props=("holiday_house",), fire_count=6, centre=(CX, CZ), dressing_half=60,
                    keep_clear=lambda x, z: math.hypot(x - TREE_AT[0], z - TREE_AT[1]) < 9
                    or math.hypot(x - FOUNTAIN_AT[0], z - FOUNTAIN_AT[1]) < 8, seed=SEED)
+    tanks.tank_spawn(s, TANK_SPOTS)
+    bounds.edge_blockers(s, "holiday")
     return s
 
 
@@ -230,7 +280,8 @@ def main():
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
     write_templates(out)
-    for m in [tree_model(), house_model(), snowman_model(), fountain_model(), lights_model(LIGHT_POSTS)] + present_models():
+    for m in [tree_model(), house_model(), snowman_model(), fountain_model(), lights_model(LIGHT_POSTS), sled_model(),
+              gas_bottle_model()] + present_models() + singer_models():
         out.model(m)
     out.scene("holiday", build_scene(), SETTINGS)
     for rel in out.written:

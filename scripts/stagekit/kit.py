@@ -110,11 +110,11 @@ def interface(scene, rig, stage_title):
     return gui
 
 
-def police(scene, spots):
+def police(scene, spots, template="police_car"):
     """The wreck ring, placed police cars at (name, position, yaw) and the siren."""
     scene.add("Hylyt", components=[comp("Hylyt", hylky=template_ref("police_wreck"), hylkyCount=8)])
     for name, position, yaw in spots:
-        scene.add(name, template="police_car", position=position, rotation=[0, yaw, 0])
+        scene.add(name, template=template, position=position, rotation=[0, yaw, 0])
     scene.add("AmbientPolice", components=[
         comp("AudioSource", clip="siren", volume=0.18, loop=True, playOnAwake=False), comp("AmbientPolice")])
 

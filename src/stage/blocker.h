@@ -3,7 +3,8 @@
 // the wreck layer (a wreck, the hockey puck), entering it gets "Blocker"
 // with 0 on its root object: the vehicle stops and is wrecked, the puck
 // goes back to its face-off spot. With `destroyNPC`, pursuers' roots
-// ("Enemy") get it too. Bullets pass through unnoticed.
+// ("Enemy") get it too. Bullets and trigger volumes (the gun's aiming
+// sphere) pass through unnoticed.
 //
 // Scene field: destroyNPC.
 #include "platform/core/component.h"
