@@ -47,7 +47,9 @@ BILLBOARD = ([30, 0, 142], 0)  # on the north edge, behind the ruin blocks
 BURNING_BARRELS = 8
 DRUM_STACKS = 4
 DRUM_OFFSETS = ((-0.8, 0.0), (0.0, 0.7), (0.8, 0.0))
-DEBRIS = [(-3.5, 1.0, 0.3), (-1.5, 1.8, -0.2), (0.5, 0.8, 0.2), (2.5, 1.5, -0.3), (4.0, 0.6, 0.1), (-0.5, 2.6, 0.0)]
+# Rubble chunks either side of the wall, clear of its collider (0.7 m thick),
+# so the burst throws them free rather than out of the wall's inside.
+DEBRIS = [(-3.5, 1.0, 0.9), (-1.5, 1.8, -0.9), (0.5, 0.8, 0.9), (2.5, 1.5, -0.9), (4.0, 0.6, 0.9), (-0.5, 2.6, -0.9)]
 
 SMOKE = {"shape": "Sphere", "radius": 1.2, "duration": 4, "looping": True, "rateOverTime": 3,
          "startLifetime": [3, 5], "startSize": [2.5, 4.5], "startSpeed": [0.6, 1.4],
@@ -133,14 +135,16 @@ def ruin_wall_template():
 
 
 def ruin_debris_template():
-    """Concrete chunks the burst throws out from its centre; harmless wreckage."""
+    """Concrete chunks the burst throws out from its centre; harmless wreckage.
+    The burst is a single push of a few newtons, so the chunks weigh a kilo
+    each: heavier ones would barely stir."""
     t = Scene()
     root = t.add("Ruin_Debris", tag="Score", layer=11, components=[comp("HouseExploderCS"), comp("Destroy10")])
     for i, (x, y, z) in enumerate(DEBRIS):
         size = [1.2 - 0.1 * (i % 3), 0.8 + 0.1 * (i % 2), 0.6]
         t.add("Chunk", parent=root, tag="Score", layer=11, position=[x, y, z], rotation=[0, i * 35, i * 20], components=[
             comp("MeshFilter", mesh="box", size=size), comp("MeshRenderer", color=CONCRETE_DARK),
-            comp("Rigidbody", mass=60, angularDrag=0.4), box_collider(size)])
+            comp("Rigidbody", mass=1, angularDrag=0.4), box_collider(size)])
     return t
 
 
