@@ -31,12 +31,13 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"
 WIDTH = 20.0
 # A lopsided loop driven anticlockwise seen from above, the start straight on
 # the south side (nearest the camera), a long sweeper in the east and a hairpin
-# in the north-west.
-CORNERS = [(-70, -60), (60, -60), (95, -10), (70, 55), (10, 45), (-25, 75), (-85, 40), (-95, -20)]
+# in the north-west; about 415 m round, so a lap (some 24 s) fits in a round
+# the police let last.
+CORNERS = [(-56, -48), (48, -48), (76, -8), (56, 44), (8, 36), (-20, 60), (-68, 32), (-76, -16)]
 CIRCUIT = Circuit(rounded(CORNERS, 34, samples=12), WIDTH)
 GATES = 8
 # Gate 0 and the arch stand on the south straight, nearest the camera.
-START = min(CIRCUIT.even(400), key=lambda d: math.hypot(CIRCUIT.at(d)[0], CIRCUIT.at(d)[1] + 60))
+START = min(CIRCUIT.even(400), key=lambda d: math.hypot(CIRCUIT.at(d)[0], CIRCUIT.at(d)[1] + 48))
 FIELD = 150.0
 RACERS = 4
 WAYPOINTS = 24
@@ -63,7 +64,7 @@ POLICE_SPAWN_DELAY = 6.0
 # The stealable cars wait south of the start straight, beyond the berm.
 STEALABLE = [("Parked_POLICE", "POLICE", (-30, -82)), ("Parked_SEDAN", "SEDAN", (-16, -82)),
              ("Parked_CAR", "CAR", (-2, -82))]
-# Oil barrel stacks outside the corners, where a pursuer running wide meets them.
+# Oil barrel stacks well outside the corners, where a pursuer running wide meets them.
 BARREL_STACKS = [(78, -76), (118, -8), (84, 70), (-110, 50), (-118, -34)]
 BARREL_OFFSETS = ((-0.8, 0.0), (0.0, 0.7), (0.8, 0.0), (0.0, -0.7))
 TANKER = (30, -84, 90)
