@@ -4,8 +4,11 @@ of its ruins, burned-out hulks and smoking craters, and their models.
 
 Scorched ash-grey sand under a rust-red sky, ruined concrete walls and
 blocks, burned-out car hulks and craters that still smoke. Raiders (rammers)
-roam and charge the player; two police cars hunt too. The light, fog and sky
-are in the same rust tone in every mode. Run from anywhere:
+roam and charge the player, more coming in from the edges; two police cars
+hunt too. A ruined wall that is hit bursts into flying rubble, a hulk that is
+hit is thrown aside, burning barrels flare up and throw what is near when
+touched, fuel drums blow up. The light, fog and sky are in the same rust
+tone in every mode. Run from anywhere:
 `python3 scripts/gen_aftermath.py [--out DIR]`.
 """
 import math
@@ -16,9 +19,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, marks, rally  # noqa: E402
+from stagekit import apocalypse, bounds, kit, marks, police_spawner, props, rally, tanks, weather  # noqa: E402
 from stagekit.layout import Area, clear_of  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -32,6 +35,21 @@ SCORCH = [0.12, 0.11, 0.1]
 RUST = [0.5, 0.24, 0.12]
 RAIDERS = [("Raider_0", [-90, 0, 60], 120), ("Raider_1", [95, 0, -10], 250), ("Raider_2", [10, 0, 115], 180)]
 POLICE = [("Police_0", [-60, 0, -40], 60), ("Police_1", [70, 0, 55], 200)]
+# More raiders come in from the field's sides, one every 6 s, at most six of
+# them on the field besides the placed ones: with more, the rammers mostly
+# wreck each other and a round drags on.
+RAIDER_SPAWNS = [(-138, 90), (138, 90), (-138, -60), (138, -60)]
+RAIDER_SPAWN_DELAY = 6.0
+RAIDERS_AT_ONCE = 6
+# The Zuvocalypse tank's spots, in the open away from the start.
+TANK_SPOTS = [(-80, 0, 40), (85, 0, 75), (60, 0, -40)]
+BILLBOARD = ([30, 0, 142], 0)  # on the north edge, behind the ruin blocks
+BURNING_BARRELS = 8
+DRUM_STACKS = 4
+DRUM_OFFSETS = ((-0.8, 0.0), (0.0, 0.7), (0.8, 0.0))
+# Rubble chunks either side of the wall, clear of its collider (0.7 m thick),
+# so the burst throws them free rather than out of the wall's inside.
+DEBRIS = [(-3.5, 1.0, 0.9), (-1.5, 1.8, -0.9), (0.5, 0.8, 0.9), (2.5, 1.5, -0.9), (4.0, 0.6, 0.9), (-0.5, 2.6, -0.9)]
 
 SMOKE = {"shape": "Sphere", "radius": 1.2, "duration": 4, "looping": True, "rateOverTime": 3,
          "startLifetime": [3, 5], "startSize": [2.5, 4.5], "startSpeed": [0.6, 1.4],
@@ -88,6 +106,48 @@ def crater_model():
     return m
 
 
+def barrel_model():
+    m = Model("aftermath_barrel")
+    m.part("drum", "cylinder", [0, 0.45, 0], [0.62, 0.9, 0.62], RUST, segments=10)
+    for y in (0.2, 0.7):
+        m.part("hoop", "cylinder", [0, y, 0], [0.66, 0.06, 0.66], [0.3, 0.16, 0.1], segments=10)
+    m.part("embers", "cylinder", [0, 0.91, 0], [0.5, 0.02, 0.5], [1, 0.45, 0.1], segments=10)
+    return m
+
+
+def burning_barrel_template():
+    """A barrel with a fire in it; a car touching it sets the ground alight
+    and throws what is near."""
+    t = Scene()
+    root = t.add("Burning_Barrel", tag="Untagged", components=model("aftermath_barrel") + [
+        comp("CapsuleCollider", radius=0.31, height=0.9, center=[0, 0.45, 0]),
+        comp("SetFireOnCollisionCS", firePrefab=template_ref("fire"))])
+    t.add("Fire", parent=root, position=[0, 0.9, 0], template="fire")
+    return t
+
+
+def ruin_wall_template():
+    """A ruined wall that lets a burst of rubble fly when it is hit."""
+    t = solid_template("Ruin_Wall", "aftermath_ruin_wall", [([10, 4.4, 0.7], [0, 2.2, 0])])
+    t.objects[0]["components"].append(
+        comp("SpawnOnCollisionCS", spawnablePrefab=template_ref("aftermath_ruin_debris"), heightOffset=0.0))
+    return t
+
+
+def ruin_debris_template():
+    """Concrete chunks the burst throws out from its centre; harmless wreckage.
+    The burst is a single push of a few newtons, so the chunks weigh a kilo
+    each: heavier ones would barely stir."""
+    t = Scene()
+    root = t.add("Ruin_Debris", tag="Score", layer=11, components=[comp("HouseExploderCS"), comp("Destroy10")])
+    for i, (x, y, z) in enumerate(DEBRIS):
+        size = [1.2 - 0.1 * (i % 3), 0.8 + 0.1 * (i % 2), 0.6]
+        t.add("Chunk", parent=root, tag="Score", layer=11, position=[x, y, z], rotation=[0, i * 35, i * 20], components=[
+            comp("MeshFilter", mesh="box", size=size), comp("MeshRenderer", color=CONCRETE_DARK),
+            comp("Rigidbody", mass=1, angularDrag=0.4), box_collider(size)])
+    return t
+
+
 def solid_template(name, model_name, colliders):
     t = Scene()
     root = t.add(name, components=model(model_name))
@@ -112,6 +172,8 @@ def dressing(s, rng):
     hide the car from the camera."""
     keep_out = [Area(SPAWN[0] - 14, SPAWN[1] - 10, SPAWN[0] + 14, SPAWN[1] + 40)]
     keep_out += [Area(p[0] - 6, p[2] - 6, p[0] + 6, p[2] + 6) for _, p, _ in RAIDERS + POLICE]
+    keep_out += [Area(x - 6, z - 6, x + 6, z + 6) for x, _, z in TANK_SPOTS]
+    keep_out += [Area(x - 6, z - 6, x + 6, z + 6) for x, z in RAIDER_SPAWNS]
     placed = []
 
     def spot(x0, x1, z0, z1, spacing):
@@ -133,6 +195,12 @@ def dressing(s, rng):
     for _ in range(14):
         x, z = spot(-130, 130, -130, 130, 12)
         s.instance("aftermath_crater", [x, 0, z])
+    for _ in range(BURNING_BARRELS):
+        x, z = spot(-120, 120, -120, 100, 10)
+        s.instance("aftermath_burning_barrel", [x, 0, z])
+    for _ in range(DRUM_STACKS):
+        x, z = spot(-120, 120, -120, 100, 10)
+        props.cluster(s, "oil_drum", [x, 0, z], DRUM_OFFSETS, 0.45)  # the mesh is centred: half its height up
 
 
 def build_scene():
@@ -143,13 +211,19 @@ def build_scene():
     kit.police(s, POLICE)
     for name, position, yaw in RAIDERS:
         s.add(name, template="raider", position=position, rotation=[0, yaw, 0])
+    police_spawner.spawner(s, RAIDER_SPAWNS, max_enemies=RAIDERS_AT_ONCE, delay=RAIDER_SPAWN_DELAY,
+                           template="raider", name="Raider")
+    tanks.tank_spawn(s, TANK_SPOTS)
     spawn = [SPAWN[0], 0, SPAWN[1]]
     kit.round_start(s, spawn, 0)
     rig = kit.camera_rig(s, spawn)
     kit.interface(s, rig, "AFTERMATH")
     s.add("Sun", position=[0, 60, 0], rotation=[32, 60, 0], components=[
         comp("Light", type="Directional", color=[1, 0.66, 0.5], intensity=1.0, shadows=True, shadowStrength=0.7)])
+    weather.dress(s, billboard=BILLBOARD, rain=False)
     marks.skid_pool(s)
+    apocalypse.kit(s, fire_props=("aftermath_hulk", "aftermath_ruin_wall"), fire_count=6, dressing_half=130, seed=20)
+    bounds.edge_blockers(s, "aftermath")
     return s
 
 
@@ -165,12 +239,15 @@ def main():
     root = sys.argv[2] if len(sys.argv) == 3 and sys.argv[1] == "--out" else os.path.normpath(ASSETS)
     out = AssetWriter(root)
     out.model(ruin_wall_model())
-    out.template("aftermath_ruin_wall", solid_template("Ruin_Wall", "aftermath_ruin_wall", [([10, 4.4, 0.7], [0, 2.2, 0])]))
+    out.template("aftermath_ruin_wall", ruin_wall_template())
+    out.template("aftermath_ruin_debris", ruin_debris_template())
     out.model(ruin_block_model())
     out.template("aftermath_ruin_block", solid_template("Ruin_Block", "aftermath_ruin_block", [
         ([8, 6, 0.8], [0, 3, 3.5]), ([0.8, 4.4, 7.6], [-3.65, 2.2, 0])]))
     out.model(hulk_model())
-    out.template("aftermath_hulk", solid_template("Burned_Hulk", "aftermath_hulk", [([1.9, 1.3, 4.4], [0, 0.65, 0])]))
+    out.template("aftermath_hulk", props.parked_car("Burned_Hulk", "aftermath_hulk", [1.9, 1.3, 4.4]))
+    out.model(barrel_model())
+    out.template("aftermath_burning_barrel", burning_barrel_template())
     out.model(crater_model())
     out.template("aftermath_crater", crater_template())
     out.scene("aftermath", build_scene(), SETTINGS)

@@ -8,7 +8,11 @@ bleached rocks scattered about. A dirt circuit runs round the middle, its
 edges marked by low sand berms (ground, so the basic cars drive over them
 unharmed) and red and white poles; eight gates with gate 0 under a flag-hung
 arch; four desert racers lap a waypoint loop of the circuit while the police
-chase. Run from anywhere: `python3 scripts/gen_desert.py [--out DIR]`.
+chase. Oil barrels stand in stacks by the corners and a fuel tanker waits by
+the start, both outside the berms; three cars are parked south of the start
+for a runner. Nothing solid stands on the straight line from one gate to the
+next, so a driver cutting across the infield toward the next gate finds the
+way clear. Run from anywhere: `python3 scripts/gen_desert.py [--out DIR]`.
 """
 import math
 import os
@@ -18,7 +22,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import kit, rally, road_actors  # noqa: E402
+from stagekit import apocalypse, bounds, kit, marks, parked, police_spawner, props, rally, road_actors, tanks, weather  # noqa: E402
 from stagekit.circuit import Circuit, rounded  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
@@ -27,12 +31,13 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"
 WIDTH = 20.0
 # A lopsided loop driven anticlockwise seen from above, the start straight on
 # the south side (nearest the camera), a long sweeper in the east and a hairpin
-# in the north-west.
-CORNERS = [(-70, -60), (60, -60), (95, -10), (70, 55), (10, 45), (-25, 75), (-85, 40), (-95, -20)]
+# in the north-west; about 415 m round, so a lap (some 24 s) fits in a round
+# the police let last.
+CORNERS = [(-56, -48), (48, -48), (76, -8), (56, 44), (8, 36), (-20, 60), (-68, 32), (-76, -16)]
 CIRCUIT = Circuit(rounded(CORNERS, 34, samples=12), WIDTH)
 GATES = 8
 # Gate 0 and the arch stand on the south straight, nearest the camera.
-START = min(CIRCUIT.even(400), key=lambda d: math.hypot(CIRCUIT.at(d)[0], CIRCUIT.at(d)[1] + 60))
+START = min(CIRCUIT.even(400), key=lambda d: math.hypot(CIRCUIT.at(d)[0], CIRCUIT.at(d)[1] + 48))
 FIELD = 150.0
 RACERS = 4
 WAYPOINTS = 24
@@ -49,6 +54,21 @@ BERM_SIDE = WIDTH / 2 + 1.6
 BERM_PIECE = 8.0
 BERM_SLOPE = 12.0  # degrees: a basic car drives up and over
 POLE_STEP = 14.0
+# How far solid props keep from the chord between consecutive gates.
+CHORD_CLEAR = 9.0
+
+# Further police come in from the far edges of the field, between the mesas,
+# one every 6 s.
+POLICE_SPAWNS = [(0, 135), (-138, 30), (138, 20), (90, 140), (-110, 140)]
+POLICE_SPAWN_DELAY = 6.0
+# The stealable cars wait south of the start straight, beyond the berm.
+STEALABLE = [("Parked_POLICE", "POLICE", (-30, -82)), ("Parked_SEDAN", "SEDAN", (-16, -82)),
+             ("Parked_CAR", "CAR", (-2, -82))]
+# Oil barrel stacks well outside the corners, where a pursuer running wide meets them.
+BARREL_STACKS = [(78, -76), (118, -8), (84, 70), (-110, 50), (-118, -34)]
+BARREL_OFFSETS = ((-0.8, 0.0), (0.0, 0.7), (0.8, 0.0), (0.0, -0.7))
+TANKER = (30, -84, 90)
+BILLBOARD = ([-10, 0, 118], 0)
 
 
 # --- Models ----------------------------------------------------------------------------
@@ -136,9 +156,7 @@ def cactus_model():
 
 
 def cactus_template():
-    t = Scene()
-    t.add("Cactus", tag="Breakable", components=model("desert_cactus") + [box_collider([0.7, 3.2, 0.7], [0, 1.6, 0])])
-    return t
+    return props.breakable("Cactus", model("desert_cactus") + [box_collider([0.7, 3.2, 0.7], [0, 1.6, 0])])
 
 
 def rock_model():
@@ -189,15 +207,40 @@ def mesas(s):
                                                                           [0, height / 2, 0])])
 
 
+def gate_chords():
+    points = [CIRCUIT.at(d)[:2] for d in CIRCUIT.even(GATES, START)]
+    return list(zip(points, points[1:] + points[:1]))
+
+
+def _segment_distance(x, z, a, b):
+    (ax, az), (bx, bz) = a, b
+    dx, dz = bx - ax, bz - az
+    t = max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / (dx * dx + dz * dz)))
+    return math.hypot(x - ax - t * dx, z - az - t * dz)
+
+
+def on_a_chord(x, z, margin=CHORD_CLEAR):
+    """Whether (x, z) lies within `margin` of the straight line between two
+    consecutive gates."""
+    return any(_segment_distance(x, z, a, b) < margin for a, b in gate_chords())
+
+
+def reserved():
+    """Spots the scatter keeps clear of: the parked cars, the tanker, the
+    barrel stacks and the police spawn points."""
+    return [p for _, _, p in STEALABLE] + [TANKER[:2]] + BARREL_STACKS + POLICE_SPAWNS
+
+
 def scatter(s, rng):
-    """Cacti and bleached rocks off the track, clear of the start and the arch."""
+    """Cacti and bleached rocks off the track, clear of the start and the arch,
+    of the chords between gates and of the reserved spots."""
     sx, sz, _ = CIRCUIT.at(START)
-    placed = []
+    placed = list(reserved())
     for template, count in (("desert_cactus", 70), ("desert_rock", 40)):
         n = 0
         while n < count:
             x, z = rng.uniform(-FIELD + 8, FIELD - 8), rng.uniform(-FIELD + 8, FIELD - 40)
-            if CIRCUIT.near_track(x, z, 6) or math.hypot(x - sx, z - sz) < 30:
+            if CIRCUIT.near_track(x, z, 6) or math.hypot(x - sx, z - sz) < 30 or on_a_chord(x, z):
                 continue
             if any(math.hypot(x - px, z - pz) < 6 for px, pz in placed):
                 continue
@@ -219,6 +262,22 @@ def racers(s):
         road_actors.racer(s, "Desert_Racer_%d" % i, [round(x, 3), 0, round(z, 3)], round(yaw, 3), loop)
 
 
+def hazards(s):
+    for x, z in BARREL_STACKS:
+        props.cluster(s, "oil_drum", [x, 0, z], BARREL_OFFSETS, 0.45)  # the mesh is centred: half its height up
+    x, z, yaw = TANKER
+    s.instance("fuel_tanker", [x, 0, z], yaw)
+
+
+def tank_spots():
+    """The Zuvocalypse tank's spots: on the circuit, the far side from the start."""
+    spots = []
+    for frac in (0.35, 0.5, 0.65):
+        x, z, _ = CIRCUIT.at(START + CIRCUIT.length * frac)
+        spots.append((round(x, 3), 0, round(z, 3)))
+    return spots
+
+
 def build_scene():
     rng = random.Random(8)
     s = Scene()
@@ -227,12 +286,15 @@ def build_scene():
     arch(s)
     mesas(s)
     scatter(s, rng)
+    hazards(s)
     rally.gates(s, CIRCUIT, GATES, start=START)
     spots = []
     for i, frac in enumerate((0.62, 0.8)):
         x, z, yaw = CIRCUIT.offset(START + CIRCUIT.length * frac, -WIDTH / 4)
         spots.append(("Police_%d" % i, [round(x, 3), 0, round(z, 3)], round(yaw, 3)))
     kit.police(s, spots)
+    police_spawner.spawner(s, POLICE_SPAWNS, delay=POLICE_SPAWN_DELAY)
+    tanks.tank_spawn(s, tank_spots())
     racers(s)
     x, z, yaw = CIRCUIT.at(START - 22)
     spawn = [round(x, 3), 0, round(z, 3)]
@@ -242,6 +304,12 @@ def build_scene():
     rally.lap_time_text(s, gui)
     s.add("Sun", position=[0, 60, 0], rotation=[58, -40, 0], components=[
         comp("Light", type="Directional", color=[1, 0.9, 0.74], intensity=1.15, shadows=True, shadowStrength=0.65)])
+    weather.dress(s, billboard=BILLBOARD, rain=False, thunder=True)
+    marks.skid_pool(s)
+    parked.on_foot(s, [(name, key, [x, 0, z], 0.0, False) for name, key, (x, z) in STEALABLE])
+    apocalypse.kit(s, fire_props=("desert_cactus", "desert_rock"), fire_count=6, dressing_half=130, seed=7,
+                   keep_clear=lambda x, z: CIRCUIT.near_track(x, z, 4))
+    bounds.edge_blockers(s, "desert")
     return s
 
 

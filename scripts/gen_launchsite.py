@@ -11,7 +11,10 @@ rocket beside its service tower; three more rockets stand on their stands
 about the apron. Every rocket lifts off when a bullet hits it. A fuel farm
 lies in the south-east, radar dishes in the west, a bunker in the south-west.
 Two defence guns watch the pad and the radar field; a rapid-fire turret by
-the road rakes it to and fro.
+the road rakes it to and fro. The pad's flame trench bursts into flame when
+a car touches it, and the service tower's low gantry arm swings to and fro
+across the apron beside it. Fuel drums and two fuel trucks stand by the fuel
+farm; three cars wait parked by the gate for a runner.
 """
 import math
 import os
@@ -20,8 +23,8 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import armoured, kit, layout, marks, tanks  # noqa: E402
-from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
+from stagekit import apocalypse, armoured, bounds, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
+from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model, template_ref  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -67,6 +70,27 @@ POLICE_SPOTS = [("Police_West", [-95, 0, -70], 90), ("Police_North", [0, 0, 105]
                 ("Police_East", [175, 0, 40], -90)]
 SWAT_SPOTS = [("Swat_Pad", [140, 0, 100], 200), ("Swat_Bunker", [-80, 0, -130], 60)]
 APOCALYPSE_TANK_SPOTS = [(-60, 0, 80), (150, 0, 0), (60, 0, 100)]
+# Further police come in along the fence, away from the gate, one every
+# 10 s: sooner, they crowd each other into pile-ups on the open apron and
+# a round drags on.
+POLICE_SPAWNS = [(-100, 60), (-100, -100), (180, 80), (180, -100), (120, 110)]
+POLICE_SPAWN_DELAY = 10.0
+STEALABLE = [("Parked_POLICE", "POLICE", [26, 0, -140]), ("Parked_SEDAN", "SEDAN", [54, 0, -140]),
+             ("Parked_CAR", "CAR", [54, 0, -128])]
+
+# The flame trench runs south from the pad's edge; the gantry arm turns on
+# a pivot at the tower's south-east leg, a car's height above the apron,
+# between pointing east and pointing south, once every 14 s.
+TRENCH_AT = [PAD[0] - 5, 0, PAD[1] - 22]
+TRENCH_SIZE = [20.0, 0.7, 3.4]
+ARM_PIVOT = [TOWER[0] + 3.5, 1.0, TOWER[1] - 3.5]
+ARM_LENGTH = 13.0
+ARM_SWING = {"kiertyma": -90.0, "nopeus": round(1 / 14, 4)}
+# Fuel drums by the fuel farm and the pad, fuel trucks parked by the farm.
+DRUM_STACKS = [(84, -100), (128, -80), (80, 20), (-20, 35)]
+DRUM_OFFSETS = ((-0.8, 0.0), (0.0, 0.7), (0.8, 0.0), (0.0, -0.7))
+FUEL_TRUCKS = [(84, -118, 0), (128, -100, 180)]
+BILLBOARD = ([-20, 0, Z1 + 6], 0)  # beyond the north fence
 
 
 # --- Models ----------------------------------------------------------------------------------------
@@ -128,6 +152,29 @@ def tower_model():
     m.box("arm_upper", [-7.5, 22, 0], [8, 0.6, 1.5], STEEL)
     m.box("cabin", [0, h + 1.5, 0], [8, 3, 8], [0.85, 0.85, 0.82])
     m.part("light", "sphere", [0, h + 3.6, 0], [0.8, 0.8, 0.8], RED, segments=8)
+    return m
+
+
+def trench_model():
+    """The flame trench: a scorched channel between two concrete lips."""
+    m = Model("launchsite_trench")
+    w, h, d = TRENCH_SIZE
+    for side in (-1, 1):
+        m.box("lip", [0, h / 2, side * (d / 2 - 0.3)], [w, h, 0.6], CONCRETE_DARK)
+    m.box("channel", [0, 0.05, 0], [w, 0.1, d - 1.2], [0.1, 0.09, 0.08])
+    for x in layout.spaced(-w / 2 + 1.5, w / 2 - 1.5, 6):
+        m.box("grate", [x, 0.12, 0], [0.3, 0.05, d - 1.2], [0.3, 0.28, 0.26])
+    m.box("stripe", [0, h + 0.01, -d / 2 + 0.3], [w, 0.02, 0.6], YELLOW)
+    return m
+
+
+def gantry_arm_model():
+    """The low gantry arm along +z from its pivot: a girder with a hose reel."""
+    m = Model("launchsite_gantry_arm")
+    m.part("pivot", "cylinder", [0, 0.2, 0], [1.4, 2.4, 1.4], STEEL, segments=10)
+    m.box("girder", [0, 0.7, ARM_LENGTH / 2 + 0.5], [0.8, 1.0, ARM_LENGTH], RED)
+    m.box("girder_top", [0, 1.25, ARM_LENGTH / 2 + 0.5], [1.0, 0.12, ARM_LENGTH], YELLOW)
+    m.part("reel", "cylinder", [0, 0.7, ARM_LENGTH + 0.3], [1.2, 0.6, 1.2], [0.15, 0.15, 0.16], [0, 0, 90], 10)
     return m
 
 
@@ -216,6 +263,22 @@ def launch_complex(s):
           components=model("launchsite_bunker") + [box_collider([24, 4.6, 14], [0, 2.3, 0])])
 
 
+def pad_mechanics(s):
+    w, h, d = TRENCH_SIZE
+    s.add("Flame_Trench", tag="Untagged", position=TRENCH_AT, components=model("launchsite_trench") + [
+        box_collider([w, h, d], [0, h / 2, 0]), comp("SetFireOnCollisionCS", firePrefab=template_ref("fire"))])
+    s.add("Gantry_Arm", tag="Untagged", position=ARM_PIVOT, rotation=[0, 180, 0], components=model(
+        "launchsite_gantry_arm") + [box_collider([0.8, 1.2, ARM_LENGTH + 1], [0, 0.7, ARM_LENGTH / 2 + 0.5]),
+                                    comp("PlatformMoverCS", yMove=False, yRot=True, **ARM_SWING)])
+
+
+def fuel_depot(s):
+    for x, z in DRUM_STACKS:
+        props.cluster(s, "oil_drum", [x, 0, z], DRUM_OFFSETS, 0.45)  # the mesh is centred: half its height up
+    for x, z, yaw in FUEL_TRUCKS:
+        s.instance("fuel_tanker", [x, 0, z], yaw)
+
+
 def defences(s):
     for name, pos, yaw in GUN_SPOTS:
         tanks.gun(s, name, pos, yaw, template="launchsite_gun")
@@ -227,19 +290,26 @@ def pursuers(s):
     kit.police(s, POLICE_SPOTS)
     armoured.swat(s, SWAT_SPOTS)
     tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, delay=POLICE_SPAWN_DELAY)
 
 
 def build_scene():
     s = Scene()
     ground_and_fence(s)
     launch_complex(s)
+    pad_mechanics(s)
+    fuel_depot(s)
     defences(s)
     pursuers(s)
     kit.round_start(s, SPAWN)
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "LAUNCHSITE")
     kit.sun(s, rotation=(42, -40, 0))
+    weather.dress(s, billboard=BILLBOARD, rain=True)
     marks.skid_pool(s)
+    parked.on_foot(s, [(name, key, pos, 0.0, False) for name, key, pos in STEALABLE])
+    apocalypse.kit(s, fire_props=("fuel_tank", "radar_dish"), fire_count=6, centre=(CX, CZ), dressing_half=110, seed=14)
+    bounds.edge_blockers(s, "launchsite")
     return s
 
 
@@ -257,7 +327,7 @@ def main():
     out = AssetWriter(root)
     write_templates(out)
     for m in (apron_model(), fence_model(), tower_model(), stand_model(), fuel_tank_model(), radar_model(),
-              bunker_model()):
+              bunker_model(), trench_model(), gantry_arm_model()):
         out.model(m)
     out.scene("launchsite", build_scene(), SETTINGS)
     for rel in out.written:

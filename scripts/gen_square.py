@@ -8,9 +8,11 @@ and prints their paths under the asset folder.
 The square: a paved city square 200 m across inside a ring of tall facades,
 a columned town hall against the north side with two gun emplacements on
 its steps, a fountain with a statue in the middle, café terraces in the east
-and west, flag poles before the town hall and sandbag barricades about. Two
-tanks roll in from the north corners and fire whenever the player comes
-within range; police, SWAT vans and armoured trucks chase.
+and west, flag poles before the town hall and sandbag barricades about, with
+fuel drums stacked beside some of them. Two tanks roll in from the north
+corners and fire whenever the player comes within range; police, SWAT vans
+and armoured trucks chase; pedestrians cross the square; three cars wait
+parked south of the start for a runner.
 """
 import math
 import os
@@ -19,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True  # running the generator leaves nothing behind
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagekit import armoured, kit, layout, marks, tanks  # noqa: E402
+from stagekit import apocalypse, armoured, bounds, civilians, kit, layout, marks, parked, police_spawner, props, tanks, weather  # noqa: E402
 from stagekit.scene import AssetWriter, Model, Scene, box_collider, comp, model  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -55,6 +57,22 @@ POLICE_SPOTS = [("Police_West", [-92, 0, -60], 90), ("Police_East", [92, 0, -30]
                 ("Police_North", [62, 0, 68], 225)]
 SWAT_SPOTS = [("Swat_SouthWest", [-70, 0, -92], 45), ("Swat_SouthEast", [70, 0, -92], -45)]
 HEAVY_SPOTS = [("Armoured_Truck", [-88, 0, 88], 135)]
+# Further police come in along the sides and behind the town hall's wings,
+# one every 8 s, at most six at once: with the tanks, guns, SWAT vans and the
+# armoured truck about, more end every round within seconds.
+POLICE_SPAWNS = [(-92, 55), (92, 55), (60, 92), (-55, 92)]
+POLICE_SPAWN_DELAY = 8.0
+POLICE_AT_ONCE = 6
+# The stealable cars wait by the south facades, a short run from the start.
+STEALABLE = [("Parked_POLICE", "POLICE", [-16, 0, -88]), ("Parked_SEDAN", "SEDAN", [16, 0, -88]),
+             ("Parked_CAR", "CAR", [-28, 0, -88])]
+# Pedestrians step out of the café fronts and the town hall's steps and
+# cross the square (x, z, the way they face).
+PEDESTRIANS = [(-80, 30, 100), (80, -2, 260), (-20, 66, 170), (20, 66, 190), (-60, -92, 20), (60, -92, -20)]
+# Fuel drums stacked beside barricades: (barricade x, z) and offsets round it.
+DRUM_STACKS = [(-40, -27.6), (40, -27.6), (-52, 46.4), (52, 46.4), (-62.4, -64)]
+DRUM_OFFSETS = ((-1.3, 0.0), (0.0, 0.2), (1.3, 0.0))
+BILLBOARD = ([70, 14, HALF + 3], 0)  # on the north block's roof: it hides no paving
 
 FLAG_X = [-34, -17, 17, 34]
 FLAG_Z = HALL_FRONT_Z - STEPS_DEPTH - 3.5
@@ -267,6 +285,8 @@ def dressing(s):
         s.instance("sandbag_barricade", [x, 0, z], yaw)
     for x, z in LAMPS:
         s.instance("lamp_post", [x, 0, z])
+    for x, z in DRUM_STACKS:
+        props.cluster(s, "oil_drum", [x, 0, z], DRUM_OFFSETS, 0.45)  # the mesh is centred: half its height up
 
 
 def pursuers(s):
@@ -276,6 +296,7 @@ def pursuers(s):
     for name, pos, yaw in TANK_SPOTS:
         tanks.tank(s, name, pos, yaw)
     tanks.tank_spawn(s, APOCALYPSE_TANK_SPOTS)
+    police_spawner.spawner(s, POLICE_SPAWNS, max_enemies=POLICE_AT_ONCE, delay=POLICE_SPAWN_DELAY)
 
 
 def build_scene():
@@ -289,7 +310,12 @@ def build_scene():
     rig = kit.camera_rig(s, SPAWN)
     kit.interface(s, rig, "SQUARE")
     kit.sun(s, rotation=(50, -30, 0))
+    weather.dress(s, billboard=BILLBOARD, rain=True)
     marks.skid_pool(s)
+    parked.on_foot(s, [(name, key, pos, 0.0, False) for name, key, pos in STEALABLE])
+    civilians.shoppers(s, PEDESTRIANS)
+    apocalypse.kit(s, fire_props=("cafe_table", "sandbag_barricade"), fire_count=6, dressing_half=90, seed=5)
+    bounds.edge_blockers(s, "square")
     return s
 
 

@@ -44,7 +44,7 @@ if(long_rounds LESS 3)
   message(FATAL_ERROR "only ${long_rounds} of 5 rounds lasted 10 s:\n${first}")
 endif()
 
-string(REGEX MATCHALL "PELAAJA_[A-Z_]*\\(Clone\\) wrecked \\(hit (Police|Swat|Armoured)[^)]*\\)" by_pursuer "${first_log}")
+string(REGEX MATCHALL "PELAAJA_[A-Z_]*\\(Clone\\) wrecked \\(hit (Police|POLICE_CAR|Swat|Armoured)[^)]*\\)" by_pursuer "${first_log}")
 list(LENGTH by_pursuer pursuer_count)
 if(pursuer_count LESS 3)
   message(FATAL_ERROR "pursuers wrecked the player in ${pursuer_count} of 5 rounds:\n${first_log}")

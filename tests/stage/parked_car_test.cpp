@@ -2,6 +2,7 @@
 // the body off) until a real hit, then thrown away from what hit them; a
 // blast's "Bump" with no hitter, or one whose hitter is gone, loosens the car
 // without a push; a truck goes up with its explosion and flames.
+#include "platform/math/quaternion.h"
 #include "platform/math/vector_math.h"
 #include "prop_test_support.h"
 #include "stage/car_exploder.h"
