@@ -10,6 +10,16 @@ function(zuvo_run out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
+# As zuvo_run, also keeping what it logged on stderr in `log_var`.
+function(zuvo_run_logged out_var log_var)
+  execute_process(COMMAND ${ZUVO} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE log RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zuvo ${ARGN} exited with ${rc}: ${out}\n${log}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${log_var} "${log}" PARENT_SCOPE)
+endfunction()
+
 # Fails the test unless the JSON object's `key` reads `expected`.
 function(expect json key expected)
   string(JSON value GET "${json}" ${key})

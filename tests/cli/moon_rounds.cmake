@@ -6,12 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var log_var folder)
-  execute_process(COMMAND ${ZUVO} --headless --stage moon --vehicle MOON_BUGGY --autopilot --rounds 3 --seed 2 --json
-                          --max-round-seconds 300 --data-dir ${WORK}/${folder}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE log RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the moon rounds exited with ${rc}: ${out}\n${log}")
-  endif()
+  zuvo_run_logged(out log --headless --stage moon --vehicle MOON_BUGGY --autopilot --rounds 3 --seed 2 --json --max-round-seconds 300
+                  --data-dir ${WORK}/${folder})
   set(${out_var} "${out}" PARENT_SCOPE)
   set(${log_var} "${log}" PARENT_SCOPE)
 endfunction()

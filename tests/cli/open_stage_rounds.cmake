@@ -6,12 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/cli_helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 
 function(play out_var folder)
-  execute_process(COMMAND ${ZUVO} --headless --stage ${STAGE} --vehicle CAR --autopilot --rounds 5 --seed 1 --json
-                          --data-dir ${WORK}/${folder}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE log RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the ${STAGE} rounds exited with ${rc}: ${out}\n${log}")
-  endif()
+  zuvo_run(out --headless --stage ${STAGE} --vehicle CAR --autopilot --rounds 5 --seed 1 --json
+           --data-dir ${WORK}/${folder})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
