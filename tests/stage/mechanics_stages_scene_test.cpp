@@ -26,36 +26,21 @@
 #include "stage/kiekko_cs.h"
 #include "stage/maalilamppu.h"
 #include "stage/speed_radar_cs.h"
-#include "support/shipped_stage.h"
+#include "support/shipped_stage_world.h"
 #include "vehicles/push_cs.h"
 #include "vehicles/speeding_value.h"
 
 namespace zuvo::test {
 namespace {
 
-class MechanicsStages : public EngineTest {
+class MechanicsStages : public ShippedStageWorld {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    registerGameComponents();
-    previousGravity_ = Physics::gravity();
-    engine.addModule(std::make_unique<AudioModule>(engine, AudioOutput::None));
-    engine.addModule(std::make_unique<PhysicsModule>(engine));
-    engine.addModule(std::make_unique<NavigationModule>(engine));
-    addNullRenderer(engine);
-    ASSERT_TRUE(useShippedScenes(engine));
-  }
-  void TearDown() override { Physics::setGravity(previousGravity_); }
   void enter(const std::string& stage) {
-    gm = enterShippedStage(engine, stage, "CAR");
+    enterStage(stage);
     ASSERT_NE(gm, nullptr);
     frame(2);
     ASSERT_NE(gm->player.get(), nullptr);
   }
-  GeneralManager* gm = nullptr;
-
- private:
-  Vec3 previousGravity_;
 };
 
 TEST_F(MechanicsStages, ThePuckShotAtAGoalScoresAtItsLampAndTheCarCarriesItsPusher) {

@@ -25,29 +25,18 @@
 #include "round/general_manager.h"
 #include "spawning/spawner_cs.h"
 #include "stage/pleksi_cs.h"
-#include "support/shipped_stage.h"
+#include "support/shipped_stage_world.h"
 #include "vehicles/car_ctrl_cs.h"
 #include "vehicles/player_spawn.h"
 
 namespace zuvo::test {
 namespace {
 
-class OutdoorStages : public EngineTest {
+class OutdoorStages : public ShippedStageWorld {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    registerGameComponents();
-    previousGravity_ = Physics::gravity();
-    engine.addModule(std::make_unique<AudioModule>(engine, AudioOutput::None));
-    engine.addModule(std::make_unique<PhysicsModule>(engine));
-    engine.addModule(std::make_unique<NavigationModule>(engine));
-    addNullRenderer(engine);
-    ASSERT_TRUE(useShippedScenes(engine));
-  }
-  void TearDown() override { Physics::setGravity(previousGravity_); }
 
   bool enter(const std::string& stage) {
-    gm = enterShippedStage(engine, stage, "CAR");
+    enterStage(stage);
     frame(2);
     return gm != nullptr;
   }
@@ -77,8 +66,6 @@ class OutdoorStages : public EngineTest {
   }
   void seconds(float s) { frame(static_cast<int>(s * 60)); }
 
-  GeneralManager* gm = nullptr;
-  Vec3 previousGravity_;
 };
 
 bool brokeOff(const ObjectRef& p) { return !p->activeSelf(); }

@@ -23,26 +23,15 @@
 #include "stage/explodable.h"
 #include "stage/land_fall.h"
 #include "stage/tukkikasa.h"
-#include "support/shipped_stage.h"
+#include "support/shipped_stage_world.h"
 
 namespace zuvo::test {
 namespace {
 
-class StageProps : public EngineTest {
+class StageProps : public ShippedStageWorld {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    registerGameComponents();
-    previousGravity_ = Physics::gravity();
-    engine.addModule(std::make_unique<AudioModule>(engine, AudioOutput::None));
-    engine.addModule(std::make_unique<PhysicsModule>(engine));
-    engine.addModule(std::make_unique<NavigationModule>(engine));
-    addNullRenderer(engine);
-    ASSERT_TRUE(useShippedScenes(engine));
-  }
-  void TearDown() override { Physics::setGravity(previousGravity_); }
   void enter(const std::string& stage) {
-    gm = enterShippedStage(engine, stage, "CAR");
+    enterStage(stage);
     ASSERT_NE(gm, nullptr);
     frame(2);
     ASSERT_NE(gm->player.get(), nullptr);
@@ -60,10 +49,7 @@ class StageProps : public EngineTest {
     car->transform().setRotation(Euler(0, yaw, 0));
   }
 
-  GeneralManager* gm = nullptr;
 
- private:
-  Vec3 previousGravity_;
 };
 
 TEST_F(StageProps, EachStagesPropsBreakOrBlowUpAndItsStealableCarsWait) {
