@@ -97,6 +97,12 @@ def interface(scene, rig, stage_title):
         comp("Lokalisaattori"),
         _label("STEER WITH THE LEFT AND RIGHT HALF OF THE SCREEN", 0.32, "LowerCenter", "Center", [1, 1, 1, 0.85]),
         comp("HideInGameOver")])
+    # A dark band behind the hint keeps the white text readable on snow, ice and sand.
+    scene.add("Hint_Band", layer=9, parent=hud, position=[0, -4.3, 0.1], components=[
+        comp("MeshFilter", mesh="box", size=[9.8, 0.5, 0.01]),
+        comp("MeshRenderer", surface="Transparent", color=[0.05, 0.05, 0.07, 0.45], castShadows=False,
+             receiveShadows=False, fog=False),
+        comp("HideInGameOver")])
     panel = scene.add("PausePanel", layer=10, parent=gui, position=[0, 0, 0])
     scene.add("Paused_Title", layer=10, parent=panel, position=[0, 1.6, 0], components=[
         comp("Lokalisaattori"), _label("PAUSED", 0.9, "MiddleCenter", "Center", [1, 1, 1])])
