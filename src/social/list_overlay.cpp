@@ -69,7 +69,7 @@ bool pressedAfterOpening(bool& armed) {
   return input::getMouseButtonDown(0);
 }
 
-int lineAt(GameObject& root, float, float screenY) {
+int lineAt(GameObject& root, float screenY) {
   const Camera* camera = Camera::main();
   if (!camera) return -1;
   const std::vector<TextMesh*> texts = root.getComponentsInChildren<TextMesh>();

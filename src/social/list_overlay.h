@@ -40,8 +40,9 @@ void closeAll(Engine& engine) {
 // opened it does not close it. `armed` starts false.
 bool pressedAfterOpening(bool& armed);
 
-// The line of `root`'s text children under the pointer at `screen`, or -1.
-int lineAt(GameObject& root, float screenX, float screenY);
+// The line of `root`'s text children at the pointer's screen height `screenY`, or -1
+// (the lines are centred and as wide as the panel, so the height settles it).
+int lineAt(GameObject& root, float screenY);
 
 // "achievement_mall_noob" -> "MALL NOOB": a console constant as a readable title.
 std::string readableName(std::string_view constant, std::string_view prefix);

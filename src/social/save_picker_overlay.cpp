@@ -77,7 +77,7 @@ void SavePickerOverlay::Update() {
   if (input::getKeyDown(Key::Up)) moveFocus(-1);
   if (!overlay::pressedAfterOpening(armed_)) return;
   const Vec2 at = input::mousePosition();
-  const int line = overlay::lineAt(gameObject(), at.x, at.y);
+  const int line = overlay::lineAt(gameObject(), at.y);
   if (line >= 1) choose(line - 1);  // the title picks nothing
 }
 

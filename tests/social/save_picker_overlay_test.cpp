@@ -88,7 +88,7 @@ TEST_F(SavePickerTest, APressOnAGameLinePicksIt) {
   frame();
   const std::vector<TextMesh*> lines = picker->gameObject().getComponentsInChildren<TextMesh>();
   const Vec3 onScreen = Camera::main()->worldToScreenPoint(lines[1]->transform().position());
-  EXPECT_EQ(overlay::lineAt(picker->gameObject(), onScreen.x, onScreen.y), 1);
+  EXPECT_EQ(overlay::lineAt(picker->gameObject(), onScreen.y), 1);
   tap({onScreen.x, onScreen.y});
   EXPECT_EQ(answers, (std::vector<std::string>{"picked SavedGameSelected"}));
 }
